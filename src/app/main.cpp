@@ -1,0 +1,30 @@
+// Marquill: designing labels and printing them on sheets of labels.
+
+#include "frmMain.h"
+#include "frmWizard.h"
+#include "main_module.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Marquill"));
+
+    frmMain* mainWindow = nullptr;
+    MainModule::StartupWindows windows;
+    windows.showMainWindow = [&]() -> QWidget* {
+        mainWindow = new frmMain;
+        mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+        mainWindow->show();
+        return mainWindow;
+    };
+    windows.showStartScreen = [&] {
+        auto* wizard = new frmWizard(mainWindow);
+        wizard->show();
+    };
+    windows.openProject = [&](const QString& path) { mainWindow->LoadLabelFile(path); };
+
+    MainModule::Main(MainModule::CommandLineText(QApplication::arguments()), windows);
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#include "error_handler.h"
+#include "main_module.h"
+#include "prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ErrorHandler {
+
+namespace {
+QPointer<QWidget> mainWindow;
+std::function<void(bool)> drawEnable;
+} // namespace
+
+QString LogText(const QString& procedure, const RuntimeError& error, const QString& marker)
+{
+    return procedure + marker + error.Message() + QStringLiteral("<<detail>> :") + error.Description();
+}
+
+void Report(const QString& procedure, ErrorOrigin origin, const std::exception_ptr& exception,
+            const QString& marker)
+{
+    const RuntimeError error = ToRuntimeError(exception);
+    Prompts::MsgBox(error.Description(), Prompts::vbCritical + Prompts::vbOKOnly, Prompts::AppTitle());
+    if (origin == ErrorOrigin::MainWindow && drawEnable)
+        drawEnable(true);
+    if (mainWindow)
+        mainWindow->setEnabled(true);
+    MainModule::WriteErrorLog(LogText(procedure, error, marker));
+}
+
+void ReportCurrent(const QString& procedure, ErrorOrigin origin)
+{
+    Report(procedure, origin, std::current_exception());
+}
+
+void SetMainWindow(QWidget* window)
+{
+    mainWindow = window;
+}
+
+void SetDrawEnable(std::function<void(bool)> hook)
+{
+    drawEnable = std::move(hook);
+}
+
+} // namespace ErrorHandler

@@ -1,0 +1,60 @@
+#pragma once
+// Start-up of the program, its application-wide values, the working folder
+// "temp" beside the program and the error log "error.log".
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace MainModule {
+
+// Screen mouse-pointer shapes.
+enum MousePointer : int16_t { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
+
+// Set at start-up and kept for the whole run (strProjectFile apart).
+inline double dblPi = 0;
+inline int16_t varMousePointer = vbDefault;
+inline QString strAppPath;      // the program's folder, ending in "/"
+inline QString strProjectFile;  // the open project's path
+
+// Puts every value back to its state before start-up.
+void ResetState();
+
+// The working folder, strAppPath + "temp".
+QString TempFolder();
+
+// Makes sure the working folder exists and holds no "*.tmp" file.
+void ClearTempFolder();
+
+// Appends one line, the date and time, " , " and the text, to the error log.
+// A log that cannot be written loses the line; nothing is reported.
+void WriteErrorLog(const QString& text);
+
+// The screen's mouse pointer: the shape now shown and a way to set it.
+int16_t ScreenMousePointer();
+void SetScreenMousePointer(int16_t shape);
+
+// The command line after the program's name, as one text: the arguments
+// joined with single blanks.
+QString CommandLineText(const QStringList& arguments);
+
+// The project path a command line names, or nothing when the start screen is
+// to be shown (empty text or exactly "%1"). One double quote at either end is
+// removed, each end on its own.
+std::optional<QString> ProjectPathFromCommandLine(const QString& commandLine);
+
+// What start-up shows; the program wires its windows in here.
+struct StartupWindows {
+    std::function<QWidget*()> showMainWindow;              // loads and shows frmMain
+    std::function<void()> showStartScreen;                 // shows frmWizard
+    std::function<void(const QString&)> openProject;       // makes DrawCtl1 active and loads the file
+};
+
+// The program's start-up steps, in order.
+void Main(const QString& commandLine, const StartupWindows& windows);
+
+} // namespace MainModule

@@ -1,0 +1,28 @@
+#pragma once
+// Reading numbers out of text and converting them to whole numbers the way
+// every number box of the program does.
+
+#include <QString>
+#include <cstdint>
+
+namespace Runtime {
+
+// The numeric prefix of a text: leading blanks are skipped and blanks, tabs and
+// line feeds inside the number are ignored; an optional sign, digits, "." as
+// the only decimal point, and an exponent (E or D). "&H" and "&O" read hex and
+// octal. Text that does not start with a number reads as 0 ("150%" -> 150,
+// "abc" -> 0). A value too large for a double raises Overflow.
+double Val(const QString& text);
+
+// Rounds to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+
+// Conversion to a 16-bit and a 32-bit integer, rounding halves to even;
+// values outside the range (and NaN) raise Overflow.
+int16_t CInt(double value);
+int32_t CLng(double value);
+
+// True when the text as a whole reads as a number (blanks around it allowed).
+bool IsNumeric(const QString& text);
+
+} // namespace Runtime

@@ -1,0 +1,40 @@
+#pragma once
+// Answers message boxes and file dialogs from a script and records what the
+// user would have been shown. Installed for the lifetime of the object.
+
+#include "prompts.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+struct ShownMessage {
+    QString prompt;
+    int style;
+    QString title;
+};
+
+class ScriptedPrompts : public Prompts::MessageBoxPrompter,
+                        public Prompts::FilePrompter,
+                        public Prompts::ColorPrompter {
+public:
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // Answers, taken in order; message boxes without a scripted answer are
+    // answered with their first button, file dialogs with "" (cancel),
+    // colour dialogs with cancel.
+    QQueue<int> messageAnswers;
+    QQueue<QString> fileAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
+
+    // What was shown.
+    QList<ShownMessage> messages;
+    QStringList fileCaptions;
+    QStringList fileFilters;
+
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    std::optional<QColor> Color(const QColor& initial) override;
+};
