@@ -19,6 +19,13 @@ void ResetState()
     varMousePointer = vbDefault;
     strAppPath.clear();
     strProjectFile.clear();
+    blProjectOpen = false;
+    blLandscapePreset = false;
+    blLandscape = false;
+    intNumCol = intNumRow = intLabelPerSheet = 0;
+    dblSpaceCol = dblSpaceRow = dblOffsetCol = dblOffsetRow = dblLabelW = dblLabelH = 0;
+    strLinkDbFilename.clear();
+    strLabelCode.clear();
 }
 
 QString TempFolder()

@@ -21,6 +21,24 @@ inline int16_t varMousePointer = vbDefault;
 inline QString strAppPath;      // the program's folder, ending in "/"
 inline QString strProjectFile;  // the open project's path
 
+// The open project.
+inline bool blProjectOpen = false;     // from the start of a load to the end of a close
+inline bool blLandscapePreset = false; // the next load takes blLandscape, not the file's orientation
+inline bool blLandscape = false;       // orientation of the open project
+
+// The sheet layout of the open project, in millimetres.
+inline int16_t intNumCol = 0;
+inline int16_t intNumRow = 0;
+inline int16_t intLabelPerSheet = 0;
+inline double dblSpaceCol = 0;
+inline double dblSpaceRow = 0;
+inline double dblOffsetCol = 0;
+inline double dblOffsetRow = 0;
+inline double dblLabelW = 0;
+inline double dblLabelH = 0;
+inline QString strLinkDbFilename;
+inline QString strLabelCode;
+
 // Puts every value back to its state before start-up.
 void ResetState();
 

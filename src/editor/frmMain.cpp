@@ -1,19 +1,750 @@
 #include "frmMain.h"
+#include "conversion.h"
+#include "current_font.h"
 #include "error_handler.h"
+#include "print_settings.h"
+#include "prompts.h"
+#include "main_module.h"
+#include "merge_state.h"
+#include "twips.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QStyle>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr uint32_t MidGrey = 0x808080;
+constexpr int NavButtonTwips = 255;
+constexpr int PageBoxWidthTwips = 600;
+
+// A colour in the 0x00BBGGRR layout.
+QColor fromBgr(uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Marquill "));
-    resize(1024, 720);
+    setWindowTitle(QStringLiteral("Marquill"));
     ErrorHandler::SetMainWindow(this);
     ErrorHandler::SetDrawEnable([this](bool enabled) { DrawEnable(enabled); });
+
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setAutoFillBackground(true);
+    buildMenus();
+    buildBars();
+    buildNavigation();
+    Form_Load();
 }
 
-void frmMain::DrawEnable(bool)
+frmMain::~frmMain()
 {
+    ErrorHandler::SetDrawEnable(nullptr);
+}
+
+void frmMain::Form_Load()
+{
+    Guarded(QStringLiteral("Form_Load"), ErrorOrigin::MainWindow, [&] {
+        pdWork = DrawCtl1;
+        pdMaster = DrawCtl2;
+        pdLabel = DrawCtl3;
+        intCurSelectTab = 1;
+        resize(TwipsToPixels(12000), TwipsToPixels(9000));
+        setBackgroundColor(MidGrey);
+        m_loaded = true;
+        resizeForm();
+
+        for (const char* zoom : {"25%", "33%", "50%", "75%", "100%", "150%", "200%", "300%", "400%", "Custom"})
+            Combo1->addItem(QString::fromLatin1(zoom));
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(QStringLiteral(" "));
+
+        fillFontList();
+
+        for (const char* size : {"8", "9", "10", "11", "12", "14", "18", "24", "28", "32", "48", "64"})
+            Combo3->addItem(QString::fromLatin1(size));
+        Combo3->setCurrentIndex(6);
+
+        PrintSettings::initFrmPrintValue();
+
+        CurrentFont::strFontName = Combo2->currentText();
+        CurrentFont::lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
+        CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
+        CurrentFont::blFontStyle4 = false;
+    });
+}
+
+void frmMain::fillFontList()
+{
+    // Scalable families only, the kind every label prints with.
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families)
+        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
+            List1->addItem(family);
+    QStringList sorted;
+    for (int i = 0; i < List1->count(); ++i)
+        sorted.append(List1->item(i)->text());
+    sorted.sort(Qt::CaseInsensitive);
+    Combo2->addItems(sorted);
+    // The sixth family is the starting font; with fewer, the last one.
+    if (Combo2->count() > 0)
+        Combo2->setCurrentIndex(std::min(5, Combo2->count() - 1));
+}
+
+void frmMain::setBackgroundColor(uint32_t color)
+{
+    QPalette palette = centralWidget()->palette();
+    palette.setColor(QPalette::Window, fromBgr(color));
+    centralWidget()->setPalette(palette);
+}
+
+void frmMain::buildMenus()
+{
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut = QKeySequence(), bool enabled = true,
+                       bool visible = true) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        action->setEnabled(enabled);
+        action->setVisible(visible);
+        return action;
+    };
+    auto menu = [this](QMenu* parent, const char* name, const QString& caption, bool enabled = true) {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setEnabled(enabled);
+        return m;
+    };
+    auto S = [](const char* text) { return QString::fromLatin1(text); };
+
+    mnuFile = menu(nullptr, "mnuFile", S("&File"));
+    mnuFileNewDesign = item(mnuFile, "mnuFileNewDesign", S("New Project from Pre-Design        "),
+                            QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileNewTemplate = item(mnuFile, "mnuFileNewTemplate", S("New Project form Blank Label"));
+    mnuFile->addSeparator();
+    mnuFileOpen = item(mnuFile, "mnuFileOpen", S("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = item(mnuFile, "mnuFileSave", S("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), false);
+    mnuFileSaveAs = item(mnuFile, "mnuFileSaveAs", S("Save As"), {}, false);
+    mnuFileClose = item(mnuFile, "mnuFileClose", S("Close Project"), {}, false);
+    mnuFile->addSeparator();
+    mnuFilePrint = item(mnuFile, "mnuFilePrint", S("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), false);
+    mnuFilePrintSetup = item(mnuFile, "mnuFilePrintSetup", S("Print Setup"), {}, false);
+    mnuFilePrintPreview = item(mnuFile, "mnuFilePrintPreview", S("Print Preview"), {}, false);
+    mnuFilePrintCustom = item(mnuFile, "mnuFilePrintCustom", S("Page Custom"), {}, false);
+    mnuFile->addSeparator();
+    mnuFileExit = item(mnuFile, "mnuFileExit", S("Exit"));
+
+    mnuEdit = menu(nullptr, "mnuEdit", S("&Edit"), false);
+    item(mnuEdit, "mnuEditUndo", S("Undo         "), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    item(mnuEdit, "mnuEditRedo", S("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuEdit->addSeparator();
+    item(mnuEdit, "mnuEditCut", S("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    item(mnuEdit, "mnuEditCopy", S("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(mnuEdit, "mnuEditPaste", S("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    item(mnuEdit, "mnuEditClear", S("Delete"));
+
+    mnuView = menu(nullptr, "mnuView", S("&View"), false);
+    item(mnuView, "mnuViewMaster", S("Master Label"));
+    item(mnuView, "mnuViewLabelFirst", S("First Label"), {}, true, false);
+    item(mnuView, "mnuViewLabelPrevious", S("Previous Label"));
+    item(mnuView, "mnuViewLabelNext", S("Next Label"));
+    item(mnuView, "mnuViewLabelLast", S("Last Label"));
+    item(mnuView, "mnuViewLabelGoto", S("Goto Label"));
+    item(mnuView, "mnuViewUpdateField", S("Update Field"), {}, true, false);
+    mnuView->addSeparator();
+    QMenu* grid = menu(mnuView, "mnuViewGrid", S("Grid"));
+    QAction* showGrid = item(grid, "mnuViewGridShow", S("Show Grid"));
+    showGrid->setCheckable(true);
+    showGrid->setChecked(true);
+    item(grid, "mnuViewGridHide", S("Hide Grid"));
+    item(grid, "mnuViewGridSnap", S("Snap To Grid"));
+    item(grid, "mnuViewGridSet", S("Setting Grid"));
+    QMenu* zoom = menu(mnuView, "mnuViewZoom", S("Zoom"));
+    item(zoom, "mnuViewZoom200", S("200%"));
+    item(zoom, "mnuViewZoom150", S("150%"));
+    item(zoom, "mnuViewZoom100", S("100%"));
+    item(zoom, "mnuViewZoom75", S("75%"));
+    item(zoom, "mnuViewZoom50", S("50%"));
+    item(zoom, "mnuViewZoom25", S("25%"));
+    item(zoom, "mnuViewZoomCustom", S("Custom"));
+    QMenu* fit = menu(mnuView, "mnuViewFitTo", S("Fit to"));
+    item(fit, "mnuViewFitToPage", S("Page"));
+    item(fit, "mnuViewFitToWidth", S("Width"));
+    item(fit, "mnuViewFitToHeight", S("Height"));
+    item(fit, "mnuViewFitToSelection", S("Selection"));
+
+    mnuLabel = menu(nullptr, "mnuLabel", S("&Label"), false);
+    item(mnuLabel, "mnuLabelNew", S("New Label"));
+    mnuLabel->addSeparator();
+    item(mnuLabel, "mnuLabelCopy", S("Copy Label"));
+    item(mnuLabel, "mnuLabelDelete", S("Delete Label"));
+    mnuLabel->addSeparator();
+    item(mnuLabel, "mnuLabelRename", S("Rename Label"));
+
+    mnuInsert = menu(nullptr, "mnuInsert", S("&Insert"), false);
+    item(mnuInsert, "mnuInsertBarcode", S("Barcode"));
+    item(mnuInsert, "mnuInsertText", S("Text"));
+    item(mnuInsert, "mnuInsertRoundText", S("Circled Text"), {}, true, false);
+    mnuInsertSerialNum = item(mnuInsert, "mnuInsertSerialNum", S("Serial Number"));
+    mnuInsertDateTime = item(mnuInsert, "mnuInsertDateTime", S("Date and Time"));
+    item(mnuInsert, "mnuInsertClipArt", S("Clip Art"), {}, true, false);
+    mnuInsert->addSeparator();
+    item(mnuInsert, "mnuInsertImage", S("Image"));
+
+    mnuLayout = menu(nullptr, "mnuLayout", S("Lay&out"), false);
+    item(mnuLayout, "mnuLayoutBring2Front", S("Brint to Front"));
+    item(mnuLayout, "mnuLayoutSend2Back", S("Send to Back"));
+    item(mnuLayout, "mnuLayoutBringForward", S("Bring Forward"));
+    item(mnuLayout, "mnuLayoutSendBackward", S("Send Backward"));
+    mnuLayout->addSeparator();
+    item(mnuLayout, "mnuLayoutGroup", S("Group"));
+    item(mnuLayout, "mnuLayoutUnGroup", S("UnGroup"));
+    item(mnuLayout, "mnuLayoutLock", S("Lock"), {}, true, false);
+    item(mnuLayout, "mnuLayoutUnLock", S("UnLock"), {}, true, false);
+
+    mnuDraw = menu(nullptr, "mnuDraw", S("Draw"), false);
+    item(mnuDraw, "mnuDrawLine", S("Line"));
+    item(mnuDraw, "mnuDrawCurve", S("Curve"));
+    item(mnuDraw, "mnuDrawArc", S("Arc"));
+    item(mnuDraw, "mnuDrawFreeForm", S("Free Hand"));
+    item(mnuDraw, "mnuDrawScribble", S("Scribble"), {}, false, false);
+    mnuDraw->addSeparator();
+    item(mnuDraw, "mnuDrawRectangle", S("Rectangle"));
+    item(mnuDraw, "mnuDrawTriangle", S("Triangle"));
+    item(mnuDraw, "mnuDrawEllipse", S("Ellipse"));
+    item(mnuDraw, "mnuDrawPolygon", S("Polygon"));
+    QMenu* more = menu(mnuDraw, "mnuDrawMore", S("more"));
+    item(more, "mnuDrawRoundedRect", S("Rounded rectangle"));
+    item(more, "mnuDrawRightTriangle", S("Right triangle"));
+    item(more, "mnuDrawStar", S("Star"));
+    item(more, "mnuDrawDiamond", S("Diamond"));
+    item(more, "mnuDrawPentagon", S("Pentagon"));
+    item(more, "mnuDrawHexagon", S("Hexagon"));
+    item(more, "mnuDrawOctagon", S("Octagon"));
+    item(more, "mnuDrawParallelogram", S("Parallelogram"));
+    item(more, "mnuDrawTrapezoid", S("Trapezoid"));
+    item(more, "mnuDrawLeftArrow", S("Left arrow"));
+    item(more, "mnuDrawPlusSign", S("Plus sign"));
+
+    mnuFormat = menu(nullptr, "mnuFormat", S("F&ormat"), false);
+    item(mnuFormat, "mnuFormatTxt", S("Text"));
+    item(mnuFormat, "mnuFormatTxtAlig", S("Alignment"), {}, true, false);
+    QMenu* line = menu(mnuFormat, "mnuFormatLine", S("Line"));
+    item(line, "mnuFormatLineStyle", S("Style"));
+    item(line, "mnuFormatLineArrow", S("Arrow"));
+    QMenu* fill = menu(mnuFormat, "mnuFormatFill", S("Fill"));
+    item(fill, "mnuFormatFillSolid", S("Solid"));
+    item(fill, "mnuFormatFillShade", S("Shade"));
+    item(fill, "mnuFormatFillPattern", S("Pattern"), {}, true, false);
+    item(fill, "mnuFormatFillTexture", S("Texture"));
+    item(fill, "mnuFormatFillPicture", S("Picture"));
+    QMenu* shadow = menu(mnuFormat, "mnuFormatShadow", S("Shadow"));
+    shadow->menuAction()->setVisible(false);
+    item(shadow, "mnuFormatShadowStyle", S("Style"));
+    item(shadow, "mnuFormatShadowEffect", S("Shadow Effect"));
+    item(mnuFormat, "mnuFormatEffect", S("Transparency"));
+    item(mnuFormat, "mnuFormatBarcode", S("Barcode Tyoe"), {}, true, false);
+
+    mnuDb = menu(nullptr, "mnuDb", S("&Database"));
+    mnuDbCreate = item(mnuDb, "mnuDbCreate", S("Create New Database"));
+    mnuDbLoad = item(mnuDb, "mnuDbLoad", S("Load Database"), {}, false);
+    item(mnuDb, "mnuDbDelete", S("Delete Database"), {}, true, false);
+    item(mnuDb, "mnuDbImport", S("Import Database"), {}, true, false);
+    mnuDb->addSeparator();
+    mnuDbDataEdit = item(mnuDb, "mnuDbDataEdit", S("Edit Data"), {}, false);
+    mnuDb->addSeparator();
+    mnuDbInsertField = item(mnuDb, "mnuDbInsertField", S("Insert Field"), {}, false);
+
+    mnuHelp = menu(nullptr, "mnuHelp", S("&Help"));
+    item(mnuHelp, "mnuHelpContent", S("Content"), {}, true, false);
+    mnuHelpAbout = item(mnuHelp, "mnuHelpAbout", S("About"));
+
+    // The canvases' pop-up menu; it never shows on the menu bar.
+    mnuProp = new QMenu(S("Properties"), this);
+    mnuProp->setObjectName(S("mnuProp"));
+    mnuProp->menuAction()->setObjectName(S("mnuProp"));
+    mnuProp->menuAction()->setEnabled(false);
+    item(mnuProp, "mnuPropCut", S("Cut                 Ctrl-X"));
+    item(mnuProp, "mnuPropCopy", S("Copy               Ctrl-C"));
+    item(mnuProp, "mnuPropPaste", S("Paste              Ctrl-V"));
+    item(mnuProp, "mnuPropClear", S("Delete"), {}, false, false);
+    item(mnuProp, "mnuPropBarcode", S("Barcode"), {}, true, false);
+    mnuProp->addSeparator();
+    item(mnuProp, "mnuPropTxt", S("Text"));
+    QMenu* propLine = menu(mnuProp, "mnuPropLine", S("Line"));
+    item(propLine, "mnuPropLineStyle", S("Style"));
+    item(propLine, "mnuPropLineArrow", S("Arrow"));
+    QMenu* propFill = menu(mnuProp, "mnuPropFill", S("Fill"));
+    item(propFill, "mnuPropFillSolid", S("Solid"));
+    item(propFill, "mnuPropFillShade", S("Shade"));
+    item(propFill, "mnuPropFillPattern", S("Pattern"), {}, true, false);
+    item(propFill, "mnuPropFillTexture", S("Texture"));
+    item(propFill, "mnuPropFillPicture", S("Picture"));
+    QMenu* propShadow = menu(mnuProp, "mnuPropShadow", S("Shadow"));
+    propShadow->menuAction()->setVisible(false);
+    item(propShadow, "mnuPropShadowStyle", S("Style"));
+    item(propShadow, "mnuPropShadowEffect", S("Shadow Effect"));
+    item(mnuProp, "mnuPropEffect", S("Transparency"));
+
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuHelpAbout, &QAction::triggered, this, [] { frmAbout::ShowAbout(); });
+}
+
+void frmMain::buildBars()
+{
+    QWidget* client = centralWidget();
+    auto S = [](const char* text) { return QString::fromLatin1(text); };
+
+    CoolBar1 = new QWidget(client);
+    CoolBar1->setObjectName(S("CoolBar1"));
+    CoolBar1->setAutoFillBackground(true);
+    auto* top = new QHBoxLayout(CoolBar1);
+    top->setContentsMargins(2, 1, 2, 1);
+    top->setSpacing(6);
+
+    Toolbar1 = new QToolBar(CoolBar1);
+    Toolbar1->setObjectName(S("Toolbar1"));
+    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setMinimumHeight(TwipsToPixels(450));
+    top->addWidget(Toolbar1);
+    buildMainToolbar();
+
+    FormatBar = new QFrame(CoolBar1);
+    FormatBar->setObjectName(S("FormatBar"));
+    FormatBar->setFrameShape(QFrame::NoFrame);
+    FormatBar->setMinimumHeight(TwipsToPixels(375));
+    auto* format = new QHBoxLayout(FormatBar);
+    format->setContentsMargins(0, 0, 0, 0);
+    Combo1 = new QComboBox(FormatBar);
+    Combo1->setObjectName(S("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setMinimumContentsLength(6);
+    Combo2 = new QComboBox(FormatBar);
+    Combo2->setObjectName(S("Combo2"));
+    Combo2->setToolTip(S("Choose Font"));
+    Combo2->setMinimumContentsLength(16);
+    Combo3 = new QComboBox(FormatBar);
+    Combo3->setObjectName(S("Combo3"));
+    Combo3->setEditable(true);
+    Combo3->setInsertPolicy(QComboBox::NoInsert);
+    Combo3->setToolTip(S("Font Size"));
+    Combo3->setMinimumContentsLength(3);
+    Toolbar3 = new QToolBar(FormatBar);
+    Toolbar3->setObjectName(S("Toolbar3"));
+    Toolbar3->setIconSize(QSize(16, 16));
+    ColorPicker1 = new QWidget(FormatBar);
+    ColorPicker1->setObjectName(S("ColorPicker1"));
+    ColorPicker1->setToolTip(S("Select Colors"));
+    ColorPicker1->setMinimumSize(36, 22);
+    format->addWidget(Combo1);
+    format->addWidget(Combo2);
+    format->addWidget(Combo3);
+    format->addWidget(ColorPicker1);
+    format->addWidget(Toolbar3);
+    buildStyleToolbar();
+    top->addWidget(FormatBar);
+    top->addStretch(1);
+    for (QComboBox* box : {Combo1, Combo2, Combo3})
+        box->setEnabled(false);
+
+    CoolBar2 = new QWidget(client);
+    CoolBar2->setObjectName(S("CoolBar2"));
+    CoolBar2->setAutoFillBackground(true);
+    // The bars keep the desktop's colours over the grey client area.
+    for (QWidget* bar : {CoolBar1, CoolBar2})
+        bar->setPalette(QApplication::palette());
+    auto* left = new QVBoxLayout(CoolBar2);
+    left->setContentsMargins(1, 2, 1, 2);
+    Toolbar2 = new QToolBar(CoolBar2);
+    Toolbar2->setObjectName(S("Toolbar2"));
+    Toolbar2->setOrientation(Qt::Vertical);
+    Toolbar2->setIconSize(QSize(20, 20));
+    Toolbar2->setEnabled(false);
+    left->addWidget(Toolbar2);
+    buildDrawingToolbar();
+    left->addStretch(1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(S("StatusBar1"));
+    StatusBar1->addWidget(new QLabel(StatusBar1), 1);
+    setStatusBar(StatusBar1);
+
+    List1 = new QListWidget(client);
+    List1->setObjectName(S("List1"));
+    List1->hide();
+
+    // Three canvases sharing one rectangle; all hidden until a project loads.
+    for (QWidget** canvas : {&DrawCtl1, &DrawCtl2, &DrawCtl3}) {
+        *canvas = new QWidget(client);
+        (*canvas)->hide();
+    }
+    DrawCtl1->setObjectName(S("DrawCtl1"));
+    DrawCtl2->setObjectName(S("DrawCtl2"));
+    DrawCtl3->setObjectName(S("DrawCtl3"));
+}
+
+void frmMain::buildMainToolbar()
+{
+    QStyle* style = this->style();
+    auto button = [&](const char* key, QStyle::StandardPixmap icon) {
+        QAction* action = Toolbar1->addAction(style->standardIcon(icon), QString::fromLatin1(key));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setToolTip(QString::fromLatin1(key));
+        action->setData(QString::fromLatin1(key));
+        return action;
+    };
+    QAction* newButton = button("New", QStyle::SP_FileIcon);
+    auto* newMenu = new QMenu(this);
+    QAction* preDesign = newMenu->addAction(QStringLiteral("New from Pre-Design"));
+    preDesign->setData(QStringLiteral("PreDesign"));
+    QAction* blank = newMenu->addAction(QStringLiteral("New from Blank Label"));
+    blank->setData(QStringLiteral("Template"));
+    newButton->setMenu(newMenu);
+    if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(newButton)))
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+    button("Open", QStyle::SP_DialogOpenButton);
+    button("Save", QStyle::SP_DialogSaveButton)->setEnabled(false);
+    button("Print", QStyle::SP_FileDialogDetailedView)->setEnabled(false);
+    button("Print Preview", QStyle::SP_FileDialogContentsView)->setEnabled(false);
+    Toolbar1->addSeparator()->setEnabled(false);
+    button("Cut", QStyle::SP_TrashIcon)->setEnabled(false);
+    button("Copy", QStyle::SP_FileLinkIcon)->setEnabled(false);
+    button("Paste", QStyle::SP_DialogApplyButton)->setEnabled(false);
+    Toolbar1->addSeparator()->setEnabled(false);
+    button("Undo", QStyle::SP_ArrowBack)->setEnabled(false);
+    button("Redo", QStyle::SP_ArrowForward)->setEnabled(false);
+    Toolbar1->addSeparator()->setEnabled(false);
+}
+
+void frmMain::buildDrawingToolbar()
+{
+    struct Tool {
+        const char* key;
+        const char* tip;
+        const char* glyph;
+    };
+    static const Tool tools[] = {
+        {"Select", "Select", "\u2196"},
+        {"Rotate", "Rotate", "\u21bb"},
+        {"Edit Point", "Edit Point for Polygon, Line, Curve, Freehand", "\u2022"},
+        {"Rectangle", "Rectangle", "\u25ad"},
+        {"Triangle", "Triangle", "\u25b3"},
+        {"Ellipse", "Ellipse", "\u25ef"},
+        {"Polygon", "Polygon", "\u2b20"},
+        {"Line", "Line", "\u2571"},
+        {"Curve", "Curve", "\u223f"},
+        {"Free Hand", "Free Hand", "\u270e"},
+        {"addImage", "Insert Image", "\u25a7"},
+        {"addText", "Insert Text", "A"},
+        {"addCText", "Insert Circle Text", "\u24b6"},
+        {"addBarcode", "Insert Barcode", "\u2551"},
+    };
+    auto* group = new QActionGroup(Toolbar2);
+    group->setExclusive(true);
+    for (const Tool& tool : tools) {
+        QAction* action = Toolbar2->addAction(QString::fromUtf8(tool.glyph));
+        action->setObjectName(QString::fromLatin1(tool.key));
+        action->setData(QString::fromLatin1(tool.key));
+        action->setToolTip(QString::fromLatin1(tool.tip));
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    Toolbar2->actions().constFirst()->setChecked(true);
+}
+
+void frmMain::buildStyleToolbar()
+{
+    // The first places lie under the colour picker; buttons 6 to 8 are the
+    // two-state style buttons.
+    for (int i = 1; i <= 5; ++i) {
+        QAction* spacer = Toolbar3->addAction(QString());
+        spacer->setObjectName(QStringLiteral("Toolbar3Place%1").arg(i));
+        spacer->setVisible(false);
+    }
+    struct Style {
+        const char* key;
+        const char* tip;
+        const char* glyph;
+    };
+    for (const Style& s : {Style{"chkBold", "Font Bold", "B"}, Style{"chkItalic", "Font Italic", "I"},
+                           Style{"chkUnder", "Font Underline", "U"}}) {
+        QAction* action = Toolbar3->addAction(QString::fromLatin1(s.glyph));
+        action->setObjectName(QString::fromLatin1(s.key));
+        action->setData(QString::fromLatin1(s.key));
+        action->setToolTip(QString::fromLatin1(s.tip));
+        action->setCheckable(true);
+        action->setEnabled(false);
+    }
+    Toolbar3->setEnabled(false);
+}
+
+void frmMain::buildNavigation()
+{
+    QWidget* client = centralWidget();
+    static const char* const tips[6] = {"First", "Previous", "Next", "Last", "New Label", "Copy Label"};
+    static const Qt::ArrowType arrows[4] = {Qt::UpArrow, Qt::LeftArrow, Qt::RightArrow, Qt::DownArrow};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QToolButton(client);
+        button->setObjectName(QStringLiteral("btnMovePage%1").arg(i));
+        button->setToolTip(QString::fromLatin1(tips[i]));
+        button->setAutoRaise(false);
+        if (i < 4)
+            button->setArrowType(arrows[i]);
+        else
+            button->setText(i == 4 ? QStringLiteral("+") : QStringLiteral("⧉"));
+        button->hide();
+        btnMovePage[i] = button;
+    }
+    txtPageId = new QLineEdit(QStringLiteral("0"), client);
+    txtPageId->setObjectName(QStringLiteral("txtPageId"));
+    txtPageId->setAlignment(Qt::AlignCenter);
+    txtPageId->hide();
+    TabStrip1 = new QTabBar(client);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setShape(QTabBar::RoundedSouth);
+    TabStrip1->setExpanding(false);
+    TabStrip1->setUsesScrollButtons(true);
+    TabStrip1->setDrawBase(false);
+    TabStrip1->hide();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_loaded)
+        resizeForm();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_loaded)
+        resizeForm();
+}
+
+void frmMain::resizeForm()
+{
+    Guarded(QStringLiteral("resizeForm"), ErrorOrigin::MainWindow, [&] {
+        const Qt::WindowStates state = windowState();
+        const bool minimised = state & Qt::WindowMinimized;
+        if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) && screen()) {
+            const QRect area = screen()->geometry();
+            const QRect frame = frameGeometry();
+            const QPoint centred(area.left() + (area.width() - frame.width()) / 2,
+                                 area.top() + (area.height() - frame.height()) / 2);
+            if (frame.topLeft() != centred)
+                move(centred);
+        }
+
+        // Everything below in twips.
+        const int width = PixelsToTwips(frameGeometry().width());
+        const int height = PixelsToTwips(frameGeometry().height());
+        if (width <= 3000 || height <= 3000 || minimised)
+            return;
+        const int innerHeight = PixelsToTwips(centralWidget()->height() + StatusBar1->height());
+        const int statusHeight = PixelsToTwips(StatusBar1->height());
+
+        auto place = [](QWidget* w, double left, double top, double w_, double h_) {
+            w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, TwipsToPixels(w_)),
+                           std::max(0, TwipsToPixels(h_)));
+        };
+
+        const int coolBar1Height = PixelsToTwips(CoolBar1->sizeHint().height());
+        place(CoolBar1, 0, 0, width - 120, coolBar1Height);
+
+        const int coolBar2Width = PixelsToTwips(CoolBar2->sizeHint().width());
+        const int coolBar2Top = coolBar1Height;
+        const int coolBar2Height = innerHeight - coolBar2Top - statusHeight;
+        place(CoolBar2, 0, coolBar2Top, coolBar2Width, coolBar2Height);
+
+        const int canvasLeft = coolBar2Width + 15;
+        const int canvasTop = coolBar1Height + 15;
+        const int canvasWidth = width - coolBar2Width - 120;
+        const int canvasHeight = coolBar2Height - NavButtonTwips - 15;
+        for (QWidget* canvas : {DrawCtl1, DrawCtl2, DrawCtl3})
+            place(canvas, canvasLeft, canvasTop, canvasWidth, canvasHeight);
+
+        const int rowTop = innerHeight - NavButtonTwips - statusHeight + 15;
+        int x = coolBar2Width + 15;
+        auto placeButton = [&](int index) {
+            place(btnMovePage[index], x, rowTop, NavButtonTwips, NavButtonTwips);
+            x += NavButtonTwips;
+        };
+        placeButton(0);
+        placeButton(1);
+        place(txtPageId, x, rowTop - 30, PageBoxWidthTwips, NavButtonTwips);
+        x += PageBoxWidthTwips;
+        for (int i = 2; i < 6; ++i)
+            placeButton(i);
+
+        place(TabStrip1, x, rowTop, canvasWidth - 6 * NavButtonTwips - PageBoxWidthTwips, NavButtonTwips);
+    });
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    // Only the answer decides; whether a project is open picks the wording.
+    const bool askToSave = MainModule::blProjectOpen && blModified;
+    const int answer = askToSave
+                           ? Prompts::MsgBox(QStringLiteral("Do you really want to save and exit the application?"),
+                                             Prompts::vbYesNoCancel + Prompts::vbQuestion + Prompts::vbDefaultButton3,
+                                             QStringLiteral("Save & Exit Program"))
+                           : Prompts::MsgBox(QStringLiteral("Do you really want to exit the application?"),
+                                             Prompts::vbOKCancel + Prompts::vbQuestion + Prompts::vbDefaultButton2,
+                                             QStringLiteral("Exit Program"));
+    if (answer == Prompts::vbCancel) {
+        event->ignore();
+        return;
+    }
+    closeProject(answer == Prompts::vbYes ? 1 : 0);
+    exitProgram();
+    event->accept();
+}
+
+void frmMain::exitProgram()
+{
+    Guarded(QStringLiteral("Form_Unload"), ErrorOrigin::MainWindow, [&] {
+        m_exiting = true;
+        pdWork = pdMaster = pdLabel = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->isVisible())
+                window->close();
+        close();
+    });
+}
+
+void frmMain::DrawEnable(bool boolSet)
+{
+    try {
+        const std::array<QWidget*, 3> canvases{DrawCtl1, DrawCtl2, DrawCtl3};
+        if (boolSet) {
+            for (QWidget* canvas : canvases) {
+                canvas->setUpdatesEnabled(true);
+                canvas->update();
+            }
+            for (QWidget* canvas : canvases)
+                canvas->setEnabled(true);
+        } else {
+            for (QWidget* canvas : canvases)
+                canvas->setUpdatesEnabled(false);
+            for (QWidget* canvas : canvases)
+                canvas->setEnabled(false);
+        }
+    } catch (...) {
+        // Its own report must not call it again.
+        ErrorHandler::ReportCurrent(QStringLiteral("DrawEnable"), ErrorOrigin::Elsewhere);
+    }
+}
+
+void frmMain::MenuEnable(bool enabled)
+{
+    Guarded(QStringLiteral("MenuEnable"), ErrorOrigin::MainWindow, [&] {
+        for (QAction* action : {mnuFileSave, mnuFileSaveAs, mnuFileClose, mnuFilePrint, mnuFilePrintSetup,
+                                mnuFilePrintPreview, mnuFilePrintCustom})
+            action->setEnabled(enabled);
+        for (QMenu* menu : {mnuEdit, mnuView, mnuLabel, mnuInsert, mnuLayout, mnuDraw, mnuFormat, mnuProp})
+            menu->menuAction()->setEnabled(enabled);
+        Toolbar2->setEnabled(enabled);
+        for (QComboBox* box : {Combo1, Combo2, Combo3})
+            box->setEnabled(enabled);
+        const QList<QAction*> buttons = Toolbar1->actions();
+        for (int i = 2; i < buttons.size(); ++i)
+            buttons[i]->setEnabled(enabled);
+        for (QAction* button : Toolbar3->actions())
+            button->setEnabled(enabled);
+        Toolbar3->setEnabled(enabled);
+    });
+}
+
+void frmMain::MenuDbEnable(bool blTF)
+{
+    Guarded(QStringLiteral("MenuDbEnable"), ErrorOrigin::MainWindow, [&] {
+        mnuDbDataEdit->setEnabled(blTF);
+        mnuDbInsertField->setEnabled(blTF);
+        mnuDbLoad->setEnabled(!blTF);
+    });
+}
+
+void frmMain::MenuFieldEnable(bool enabled)
+{
+    mnuInsertSerialNum->setEnabled(enabled);
+    mnuInsertDateTime->setEnabled(enabled);
+    if (MergeDb::blDbConnected)
+        mnuDbInsertField->setEnabled(enabled);
+}
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(TwipsToPixels(6510), TwipsToPixels(2580));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setFixedSize(TwipsToPixels(1605), TwipsToPixels(1440));
+    picture->setPixmap(QApplication::windowIcon().pixmap(picture->size()));
+    picture->setScaledContents(true);
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setText(QStringLiteral("Marquill Version 1.0 build 1052\n\nLast updated 24 September 2003\n\n"
+                                 "Marquill Engine Version 1.0 build 1052"));
+    layout->addWidget(picture);
+    layout->addWidget(text, 1);
+}
+
+void frmAbout::ShowAbout()
+{
+    auto* about = new frmAbout;
+    if (QScreen* screen = QApplication::primaryScreen())
+        about->move(screen->geometry().center() - about->rect().center());
+    about->show();
+    about->activateWindow();
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Another window was clicked: the box goes away.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        close();
 }
 
 void frmMain::LoadLabelFile(const QString&)
+{
+}
+
+void frmMain::closeProject(int16_t)
 {
 }

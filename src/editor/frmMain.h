@@ -1,16 +1,134 @@
 #pragma once
-// The main window of the program.
+// The main window: menus, tool bars, the format bar, the drawing canvases,
+// the label navigation row with its tabs, and the status bar.
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
-    // Switches the drawing canvases on or off around work on the drawings.
-    void DrawEnable(bool enabled);
+    // Lays the bars, canvases and navigation row out for the window's size.
+    void resizeForm();
+    // Releases the canvases and unloads every window; the program ends.
+    void exitProgram();
+    // Switches the painting of the three canvases on or off.
+    void DrawEnable(bool boolSet);
+    // Enables the project commands.
+    void MenuEnable(bool enabled);
+    // With a connected merge database: Edit Data and Insert Field, else Load Database.
+    void MenuDbEnable(bool blTF);
+    // The field commands, usable on the master only.
+    void MenuFieldEnable(bool enabled);
 
-    // Opens a project file named on the command line.
-    void LoadLabelFile(const QString& fileName);
+    // Opens a project file.
+    void LoadLabelFile(const QString& strFileName);
+    // Closes the open project: 0 without saving, 1 save first, 2 ask.
+    void closeProject(int16_t intCloseType);
+
+    // The main window's own state.
+    int16_t intCurSelectTab = 1;
+    bool blModified = false;
+
+    // Menus and their entries, named as the commands they carry.
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuLabel = nullptr;
+    QMenu* mnuInsert = nullptr;
+    QMenu* mnuLayout = nullptr;
+    QMenu* mnuDraw = nullptr;
+    QMenu* mnuFormat = nullptr;
+    QMenu* mnuDb = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* mnuProp = nullptr;
+    QAction* mnuFileNewDesign = nullptr;
+    QAction* mnuFileNewTemplate = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintSetup = nullptr;
+    QAction* mnuFilePrintPreview = nullptr;
+    QAction* mnuFilePrintCustom = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuInsertSerialNum = nullptr;
+    QAction* mnuInsertDateTime = nullptr;
+    QAction* mnuDbCreate = nullptr;
+    QAction* mnuDbLoad = nullptr;
+    QAction* mnuDbDataEdit = nullptr;
+    QAction* mnuDbInsertField = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Controls.
+    QWidget* CoolBar1 = nullptr;
+    QWidget* CoolBar2 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    QToolBar* Toolbar3 = nullptr;
+    QFrame* FormatBar = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QWidget* ColorPicker1 = nullptr;
+    QWidget* DrawCtl1 = nullptr;
+    QWidget* DrawCtl2 = nullptr;
+    QWidget* DrawCtl3 = nullptr;
+    QWidget* pdWork = nullptr;
+    QWidget* pdMaster = nullptr;
+    QWidget* pdLabel = nullptr;
+    std::array<QToolButton*, 6> btnMovePage{};
+    QLineEdit* txtPageId = nullptr;
+    QTabBar* TabStrip1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QListWidget* List1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Form_Load();
+    void buildMenus();
+    void buildBars();
+    void buildNavigation();
+    void buildMainToolbar();
+    void buildDrawingToolbar();
+    void buildStyleToolbar();
+    void fillFontList();
+    void setBackgroundColor(uint32_t color);
+
+    bool m_exiting = false;
+    bool m_loaded = false;
+};
+
+// The About box: closes itself as soon as another window is clicked.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    static void ShowAbout();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

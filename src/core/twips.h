@@ -1,0 +1,16 @@
+#pragma once
+// Window layout is measured in twips: 15 to a screen pixel.
+
+#include <QtGlobal>
+
+inline constexpr int TwipsPerPixel = 15;
+
+inline int TwipsToPixels(double twips)
+{
+    return qRound(twips / TwipsPerPixel);
+}
+
+inline int PixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}

@@ -1,0 +1,9 @@
+#include "print_settings.h"
+
+namespace PrintSettings {
+
+void initFrmPrintValue()
+{
+}
+
+} // namespace PrintSettings
