@@ -1,4 +1,5 @@
 #include "main_module.h"
+#include "conversion.h"
 #include "date_format.h"
 #include "error_handler.h"
 
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QWidget>
+
+#include <cmath>
 
 namespace MainModule {
 
@@ -117,6 +120,23 @@ std::optional<QString> ProjectPathFromCommandLine(const QString& commandLine)
     if (!path.isEmpty() && path.endsWith(u'"'))
         path.chop(1);
     return path;
+}
+
+std::optional<int32_t> GetTabFromPoint(const TabStripExtent& tabStrip, int32_t x)
+{
+    try {
+        const double inWindow = Runtime::RoundHalfEven(static_cast<double>(x) + tabStrip.left);
+        for (int i = 0; i < tabStrip.tabs.size(); ++i) {
+            const double left = std::floor(tabStrip.tabs[i].left);
+            const double width = std::floor(tabStrip.tabs[i].width);
+            if (left <= inWindow && left + width >= inWindow)
+                return Runtime::CLng(i + 1);
+        }
+        return -1;
+    } catch (...) {
+        ErrorHandler::ReportCurrent(QStringLiteral("MainModule.GetTabFromPoint"));
+        return std::nullopt;
+    }
 }
 
 void Main(const QString& commandLine, const StartupWindows& windows)

@@ -3,6 +3,7 @@
 // "temp" beside the program and the error log "error.log".
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,22 @@ QString CommandLineText(const QStringList& arguments);
 // to be shown (empty text or exactly "%1"). One double quote at either end is
 // removed, each end on its own.
 std::optional<QString> ProjectPathFromCommandLine(const QString& commandLine);
+
+// A tab strip as the window sees it: its left edge and each tab's left edge
+// and width, all in twips of the window's coordinates.
+struct TabStripExtent {
+    double left = 0;
+    struct Tab {
+        double left;
+        double width;
+    };
+    QList<Tab> tabs;
+};
+
+// The 1-based tab under the position x (twips, relative to the tab strip),
+// -1 right of the last tab; a failure is reported and gives nothing. A
+// position on the border of two tabs belongs to the left one.
+std::optional<int32_t> GetTabFromPoint(const TabStripExtent& tabStrip, int32_t x);
 
 // What start-up shows; the program wires its windows in here.
 struct StartupWindows {

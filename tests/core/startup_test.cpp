@@ -131,3 +131,27 @@ TEST(Main, OpensTheNamedProjectAndSetsTheStartValues)
     EXPECT_TRUE(QDir(MainModule::TempFolder()).exists());
     MainModule::ResetState();
 }
+
+TEST(GetTabFromPoint, BordersBelongToTheLeftTab)
+{
+    // Tab 1 at 2000 wide 600, tab 2 at 2600 wide 700 (window twips); the
+    // strip itself starts at 1800.
+    MainModule::TabStripExtent strip;
+    strip.left = 1800;
+    strip.tabs = {{2000, 600}, {2600, 700}};
+    const std::pair<int32_t, int32_t> cases[] = {
+        {200, 1},  // 2000: left edge of tab 1
+        {800, 1},  // 2600: border, the left tab
+        {801, 2},  // 2601
+        {1500, 2}, // 3300: right edge of tab 2
+        {1501, -1},
+        {199, -1}, // left of the first tab
+    };
+    for (auto [x, tab] : cases)
+        EXPECT_EQ(MainModule::GetTabFromPoint(strip, x), tab) << "x " << x;
+
+    // Fractions of the tabs' positions are cut off before comparing.
+    strip.tabs = {{2000.9, 600.9}};
+    EXPECT_EQ(MainModule::GetTabFromPoint(strip, 800), 1);
+    EXPECT_EQ(MainModule::GetTabFromPoint(strip, 801), -1);
+}
