@@ -29,6 +29,15 @@ bool HasSqliteHeader(const QString& path)
     return file.read(header.size()) == header;
 }
 
+// Settings every connection gets: a quoted name that matches no column is an
+// error, never the text of the name (SQLite's compatibility default).
+void Configure(sqlite3* db)
+{
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
 } // namespace
 
 std::shared_ptr<Database> Database::OpenExisting(const QString& path, bool readOnly)
@@ -53,8 +62,7 @@ std::shared_ptr<Database> Database::OpenExisting(const QString& path, bool readO
     std::shared_ptr<Database> result(new Database(db, path));
     if (rc != SQLITE_OK)
         result->Fail(rc);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(db, 0);
+    Configure(db);
     // Reading the schema proves the file is a usable database.
     Statement probe(result, "SELECT count(*) FROM sqlite_master");
     probe.Step();
@@ -76,7 +84,7 @@ std::shared_ptr<Database> Database::CreateNew(const QString& path)
         throw RuntimeError(Err::Unspecified,
                            QStringLiteral("The database '%1' cannot be created: %2").arg(path, message));
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    Configure(db);
     // SQLite writes nothing until the first change; writing the header now
     // makes the new file a database even while it has no tables.
     result->Exec(QByteArray("PRAGMA application_id = ") + QByteArray::number(kApplicationId));
