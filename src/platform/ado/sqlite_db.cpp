@@ -1,0 +1,231 @@
+#include "sqlite_db.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ADODB::Internal {
+
+namespace {
+
+// Waiting this long for another process to release a lock is enough for a
+// second instance of the program that is saving its calibration; within one
+// process nothing is gained by waiting.
+constexpr int kBusyTimeoutMs = 1000;
+
+// Marks files this layer created ("MQDB"); nothing depends on it.
+constexpr int kApplicationId = 0x4D514442;
+
+QString NativePath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+bool HasSqliteHeader(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray header("SQLite format 3\0", 16);
+    return file.read(header.size()) == header;
+}
+
+// Settings every connection gets: a quoted name that matches no column is an
+// error, never the text of the name (SQLite's compatibility default).
+void Configure(sqlite3* db)
+{
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
+} // namespace
+
+std::shared_ptr<Database> Database::OpenExisting(const QString& path, bool readOnly)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        throw RuntimeError(Err::Unspecified, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (info.isDir())
+        throw RuntimeError(Err::Unspecified,
+                           QStringLiteral("'%1' is a folder, not a database file.").arg(path));
+    // Checked before SQLite sees the file: an empty file would otherwise be
+    // taken for an empty database and become one at the first write.
+    if (!HasSqliteHeader(path))
+        throw RuntimeError(Err::Unspecified,
+                           info.isReadable()
+                               ? QStringLiteral("Unrecognized database format '%1'.").arg(path)
+                               : QStringLiteral("The file '%1' cannot be read.").arg(path));
+
+    sqlite3* db = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const int rc = sqlite3_open_v2(NativePath(path).toUtf8().constData(), &db, flags, nullptr);
+    std::shared_ptr<Database> result(new Database(db, path));
+    if (rc != SQLITE_OK)
+        result->Fail(rc);
+    Configure(db);
+    // Reading the schema proves the file is a usable database.
+    Statement probe(result, "SELECT count(*) FROM sqlite_master");
+    probe.Step();
+    return result;
+}
+
+std::shared_ptr<Database> Database::CreateNew(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw RuntimeError(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(path));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(NativePath(path).toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::shared_ptr<Database> result(new Database(db, path));
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        result->Close();
+        QFile::remove(path);
+        throw RuntimeError(Err::Unspecified,
+                           QStringLiteral("The database '%1' cannot be created: %2").arg(path, message));
+    }
+    Configure(db);
+    // SQLite writes nothing until the first change; writing the header now
+    // makes the new file a database even while it has no tables.
+    result->Exec(QByteArray("PRAGMA application_id = ") + QByteArray::number(kApplicationId));
+    return result;
+}
+
+Database::~Database()
+{
+    Close();
+}
+
+void Database::Close()
+{
+    if (m_db) {
+        // Statements still held by record sets keep the handle alive until
+        // they are finalised; the file is released then.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    transactionLevel = 0;
+}
+
+void Database::Exec(const QByteArray& sql)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK)
+        Fail(rc);
+}
+
+void Database::Fail(int rc, const QString& context) const
+{
+    const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString prefix = context.isEmpty() ? QString() : context + QStringLiteral(": ");
+    switch (rc & 0xff) {
+    case SQLITE_READONLY:
+        throw RuntimeError(Err::Unspecified,
+                           prefix + QStringLiteral("Cannot update. Database or object is read-only ('%1').").arg(m_path));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw RuntimeError(Err::Unspecified,
+                           prefix + QStringLiteral("Could not update; currently locked ('%1').").arg(m_path));
+    case SQLITE_FULL:
+        throw RuntimeError(Err::Unspecified,
+                           prefix + QStringLiteral("The disk is full; '%1' cannot be written.").arg(m_path));
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        throw RuntimeError(Err::Unspecified, prefix + QStringLiteral("Unrecognized database format '%1'.").arg(m_path));
+    case SQLITE_CANTOPEN:
+        throw RuntimeError(Err::Unspecified, prefix + QStringLiteral("Could not open file '%1'.").arg(m_path));
+    case SQLITE_ERROR:
+        throw RuntimeError(Err::CommandError, prefix + detail);
+    default:
+        throw RuntimeError(Err::Unspecified, prefix + detail + QStringLiteral(" ('%1')").arg(m_path));
+    }
+}
+
+Statement::Statement(std::shared_ptr<Database> db, const QByteArray& sql) : m_db(std::move(db))
+{
+    if (!m_db->IsOpen())
+        throw RuntimeError(Err::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+    const int rc = sqlite3_prepare_v2(m_db->Handle(), sql.constData(), int(sql.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK)
+        m_db->Fail(rc);
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::Check(int rc) const
+{
+    if (rc != SQLITE_OK)
+        m_db->Fail(rc);
+}
+
+bool Statement::Step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(m_stmt);
+    m_db->Fail(rc);
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+void Statement::BindNull(int index)
+{
+    Check(sqlite3_bind_null(m_stmt, index));
+}
+
+void Statement::BindInt64(int index, sqlite3_int64 value)
+{
+    Check(sqlite3_bind_int64(m_stmt, index, value));
+}
+
+void Statement::BindDouble(int index, double value)
+{
+    Check(sqlite3_bind_double(m_stmt, index, value));
+}
+
+void Statement::BindText(int index, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    Check(sqlite3_bind_text64(m_stmt, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                              SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::BindBlob(int index, const QByteArray& value)
+{
+    // A zero-length blob from a null pointer would be bound as NULL.
+    if (value.isEmpty())
+        Check(sqlite3_bind_zeroblob(m_stmt, index, 0));
+    else
+        Check(sqlite3_bind_blob64(m_stmt, index, value.constData(), sqlite3_uint64(value.size()),
+                                  SQLITE_TRANSIENT));
+}
+
+QString Statement::ColumnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(text ? text : "", sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArray QuoteIdentifier(const QString& name)
+{
+    if (name.contains(QChar(0)))
+        throw RuntimeError(Err::InvalidArgument,
+                           QStringLiteral("A name cannot contain the character NUL."));
+    QByteArray quoted = name.toUtf8();
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+} // namespace ADODB::Internal

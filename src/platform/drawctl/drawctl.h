@@ -1,0 +1,120 @@
+#pragma once
+// The drawing control: the canvas widget that shows one drawing (a
+// Document) at its zoom, and the calls the program makes on the control.
+// Its events are Qt signals, delivered synchronously: ObjectAdded has fired
+// before AddText or AddPicture returns.
+//
+// Mouse tools are CanvasTool objects; the tool factory, when set, picks the
+// tool for the window's edit mode, shape type and poly kind whenever they
+// change.
+
+#include "canvas_tool.h"
+#include "document.h"
+#include "page.h"
+#include "window.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace drawctl {
+
+class Ruler;
+
+class DrawCtl : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit DrawCtl(QWidget* parent = nullptr);
+    ~DrawCtl() override;
+
+    Document& document() { return *m_doc; }
+    const Document& document() const { return *m_doc; }
+
+    drawctl::Page ActivePage() { return drawctl::Page(m_doc); }
+    drawctl::Window ActiveWindow() { return drawctl::Window(m_doc); }
+
+    // The whole drawing, page and view settings included, in its stored form.
+    QByteArray SaveToMemory() const;
+    // Replaces the drawing; damaged bytes fail with 30005 and leave the
+    // drawing as it was. One trailing zero byte is accepted.
+    void LoadFromMemory(const QByteArray& bytes);
+    void LoadFromMemory(const char* data, qsizetype size);
+
+    void Copy();
+    void Paste();
+    void Cut();
+    void Undo();
+    void Redo();
+    // Font of the selected text objects (and text inside selected groups).
+    void SetSelectionFont(const QString& faceName, double size, bool bold, bool italic, bool underline,
+                          bool strikeout);
+    void EndPolygon();
+
+    bool RedrawEnabled() const { return m_redrawEnabled; }
+    void setRedrawEnabled(bool on);
+    bool DrawingEnabled() const { return m_drawingEnabled; }
+    void setDrawingEnabled(bool on);
+    // Repaints now.
+    void Refresh();
+    // Brings scroll bars, rulers and the picture in line with the drawing.
+    void UpdateView();
+
+    qint32 UnitMode() const { return m_doc->Window().unitMode; }
+    void setUnitMode(qint32 mode);
+
+    void ExportBitmap(double widthMm, double heightMm, const QString& path, int format) const;
+    void RenderToDC(QPainter& painter, double x, double y, double widthMm, double heightMm, double offsetXMm,
+                    double offsetYMm) const;
+
+    // ---- for mouse tools
+    using ToolFactory = std::function<std::unique_ptr<CanvasTool>(const WindowState&)>;
+    void setToolFactory(ToolFactory factory);
+    void setTool(std::unique_ptr<CanvasTool> tool);
+    CanvasTool* tool() const { return m_tool.get(); }
+    // Drawing units and viewport pixels.
+    QPointF ToDrawing(const QPointF& viewportPixels) const;
+    QPointF ToViewport(const QPointF& mm) const;
+    double PixelsPerMm() const;
+    // Raises ObjectSelected for an object the user picked.
+    void ReportObjectSelected(ObjectId id);
+
+signals:
+    void KeyDown(int keyCode, int shift);
+    void DblClick();
+    void MouseDown(int button, int shift, double x, double y);
+    void SelectionChange();
+    void ObjectSelected(drawctl::ObjectId id);
+    void ObjectAdded(int position, drawctl::ObjectId id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PaintCanvas(QPainter& painter);
+    void UpdateScrollBars();
+    void UpdateRulers();
+    void WindowChanged();
+
+    Document* m_doc;
+    bool m_redrawEnabled = true;
+    bool m_drawingEnabled = true;
+    bool m_syncingScrollBars = false;
+    QImage m_lastFrame;
+    Ruler* m_horizontalRuler;
+    Ruler* m_verticalRuler;
+    ToolFactory m_toolFactory;
+    std::unique_ptr<CanvasTool> m_tool;
+    WindowState m_toolFor;
+};
+
+} // namespace drawctl

@@ -1,0 +1,150 @@
+#include "picture.h"
+
+#include "runtime_error.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <cmath>
+
+namespace drawctl {
+
+struct Picture::Cache {
+    bool decoded = false;
+    bool vector = false;
+    QImage raster;
+    std::unique_ptr<QSvgRenderer> svg;
+    QSizeF sizeMm;
+};
+
+namespace {
+
+bool LooksLikeSvg(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(4096).trimmed();
+    return head.startsWith('<') && head.contains("<svg");
+}
+
+// A length of the root element in millimetres; CSS units, 96 px to the inch.
+double SvgLengthMm(const QString& text, double fallback)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*([a-z%]*)\\s*$"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch())
+        return fallback;
+    const double v = m.captured(1).toDouble();
+    const QString unit = m.captured(2);
+    if (unit == QLatin1String("mm")) return v;
+    if (unit == QLatin1String("cm")) return v * 10;
+    if (unit == QLatin1String("in")) return v * 25.4;
+    if (unit == QLatin1String("pt")) return v * 25.4 / 72;
+    if (unit == QLatin1String("pc")) return v * 25.4 / 6;
+    if (unit.isEmpty() || unit == QLatin1String("px")) return v * 25.4 / 96;
+    return fallback;
+}
+
+QSizeF SvgSizeMm(const QByteArray& bytes, const QSvgRenderer& renderer)
+{
+    const QSizeF fallback = QSizeF(renderer.defaultSize()) * (25.4 / 96);
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const auto attributes = xml.attributes();
+            return QSizeF(SvgLengthMm(attributes.value(QLatin1String("width")).toString(), fallback.width()),
+                          SvgLengthMm(attributes.value(QLatin1String("height")).toString(), fallback.height()));
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+Picture Picture::FromBytes(const QByteArray& bytes)
+{
+    Picture p;
+    p.m_bytes = bytes;
+    if (!bytes.isEmpty())
+        p.m_cache = std::make_shared<Cache>();
+    return p;
+}
+
+Picture Picture::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        throw RuntimeError(ErrNo::FileNotFound, QString(), path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(ErrNo::PermissionDenied, QString(), path);
+    Picture p = FromBytes(file.readAll());
+    if (!p.IsValid())
+        throw RuntimeError(ErrNo::InvalidPicture, QString(), path);
+    return p;
+}
+
+const Picture::Cache& Picture::Decoded() const
+{
+    static const Cache empty;
+    if (!m_cache)
+        return empty;
+    Cache& c = *m_cache;
+    if (c.decoded)
+        return c;
+    c.decoded = true;
+    if (LooksLikeSvg(m_bytes)) {
+        auto renderer = std::make_unique<QSvgRenderer>(m_bytes);
+        if (renderer->isValid()) {
+            c.vector = true;
+            c.sizeMm = SvgSizeMm(m_bytes, *renderer);
+            c.svg = std::move(renderer);
+        }
+        return c;
+    }
+    QBuffer buffer;
+    buffer.setData(m_bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (reader.read(&c.raster) && !c.raster.isNull()) {
+        const double dpmX = c.raster.dotsPerMeterX() > 0 ? c.raster.dotsPerMeterX() : 96 / 0.0254;
+        const double dpmY = c.raster.dotsPerMeterY() > 0 ? c.raster.dotsPerMeterY() : 96 / 0.0254;
+        c.sizeMm = QSizeF(c.raster.width() / dpmX * 1000, c.raster.height() / dpmY * 1000);
+    }
+    return c;
+}
+
+bool Picture::IsVector() const { return Decoded().vector; }
+bool Picture::IsValid() const { return Decoded().vector || !Decoded().raster.isNull(); }
+QSizeF Picture::SizeMm() const { return Decoded().sizeMm; }
+qint32 Picture::Width() const { return static_cast<qint32>(std::lround(SizeMm().width() * 100)); }
+qint32 Picture::Height() const { return static_cast<qint32>(std::lround(SizeMm().height() * 100)); }
+const QImage& Picture::Raster() const { return Decoded().raster; }
+
+void Picture::Paint(QPainter& painter, const QRectF& target, bool keepAspect) const
+{
+    const Cache& c = Decoded();
+    if (!c.vector && c.raster.isNull())
+        return;
+    QRectF box = target;
+    const QSizeF own = c.sizeMm;
+    if (keepAspect && own.width() > 0 && own.height() > 0) {
+        const QSizeF fitted = own.scaled(target.size(), Qt::KeepAspectRatio);
+        box = QRectF(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    }
+    if (c.vector) {
+        c.svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        c.svg->render(&painter, box);
+    } else {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(box, c.raster);
+        painter.restore();
+    }
+}
+
+} // namespace drawctl

@@ -1,0 +1,49 @@
+#pragma once
+// The one renderer of drawings: the canvas, bitmap export, RenderToDC and
+// printing all paint through PaintObjects with a painter whose coordinates
+// are millimetres of the drawing.
+
+#include "object_data.h"
+
+#include <QImage>
+#include <QPainterPath>
+
+class QPainter;
+
+namespace drawctl {
+
+// The outline of a shape in page coordinates (before rotation): the area it
+// fills and the line it draws, which differ for arcs and open paths.
+struct ShapeOutline {
+    QPainterPath area;     // empty for shapes that enclose nothing
+    QPainterPath stroke;
+    bool open = false;     // a path with two ends, which can carry arrowheads
+};
+ShapeOutline OutlineOf(const ObjectData& object);
+
+// Paints objects, back to front. The painter is in millimetres; pixelsPerMm
+// is how many device pixels one millimetre covers, for lens effects and the
+// thinnest lines.
+void PaintObjects(QPainter& painter, const QList<ObjectData>& objects, double pixelsPerMm);
+
+// The area (0, 0, width, height) of a drawing at dpi, on white.
+QImage RenderImage(const DrawingData& drawing, double widthMm, double heightMm, double dpi);
+
+// The resolution ExportBitmap uses for a format code: 2 gives 300 dpi,
+// 3 gives 600 dpi; others 300 dpi.
+double ExportDpi(int format);
+
+// Writes RenderImage to a file whose type follows its suffix (BMP when it
+// has none we know); fails with 75 "Path/File access error" when the file
+// cannot be written and 5 for a size that is not positive.
+void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, const QString& path, int format);
+
+// Paints the area (0, 0, width, height) of the drawing into the painter with
+// its top-left corner at x, y; positions in millimetres of the painter's
+// device at its logical resolution. The offsets are the label's place on its
+// sheet, which the caller has already applied to x and y; they are accepted
+// for the caller's convenience and do not move the drawing.
+void RenderToDC(QPainter& painter, const DrawingData& drawing, double x, double y, double widthMm,
+                double heightMm, double offsetXMm = 0, double offsetYMm = 0);
+
+} // namespace drawctl
