@@ -81,9 +81,12 @@ public:
 
 private:
     friend class Fields;
-    Field(std::shared_ptr<Internal::RecordsetData> data, int index) : d(std::move(data)), m_index(index) {}
+    Field(std::shared_ptr<Internal::RecordsetData> data, int index);
+    // The record set's state, checked to be the opening this field came from.
+    Internal::RecordsetData& Data() const;
     std::shared_ptr<Internal::RecordsetData> d;
     int m_index;
+    quint64 m_opening;
 };
 
 class Fields {
