@@ -439,7 +439,7 @@ TEST_F(RecordsetTest, NamesWithQuotesBlanksAndKeywordsAreNames)
         cat.Tables().Append(keep);
     }
     ADOX::Table table;
-    table.SetName(QStringLiteral("label \"table\"; DELETE FROM keep"));
+    table.SetName(QStringLiteral("Größe \"table\"; DELETE FROM keep"));
     for (const QString& name : names)
         table.Columns().Append(name, adVarWChar, 100);
     cat.Tables().Append(table);
@@ -453,7 +453,7 @@ TEST_F(RecordsetTest, NamesWithQuotesBlanksAndKeywordsAreNames)
 
     Connection fresh = Open(path);
     Recordset back;
-    back.Open(QStringLiteral("LABEL \"TABLE\"; delete from KEEP"), fresh);
+    back.Open(QStringLiteral("GRÖßE \"TABLE\"; delete from KEEP"), fresh);
     ASSERT_EQ(back.Fields().Count(), names.size());
     back.MoveFirst();
     for (int i = 0; i < names.size(); ++i) {

@@ -502,13 +502,19 @@ void Recordset::Open(const QString& tableName, const Connection& activeConnectio
     data->cursorType = cursorType == adOpenUnspecified ? adOpenKeyset : cursorType;
     data->lockType = lockType == adLockUnspecified ? adLockReadOnly : lockType;
 
-    Internal::Statement lookup(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    lookup.BindText(1, tableName);
-    if (!lookup.Step())
+    // Names compare as field names do, without regard to case in any script
+    // (SQLite's own NOCASE folds only ASCII letters).
+    Internal::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    const QString wanted = tableName.toCaseFolded();
+    while (data->source.isEmpty() && tables.Step()) {
+        const QString name = tables.ColumnText(0);
+        if (name.toCaseFolded() == wanted)
+            data->source = name;
+    }
+    if (data->source.isEmpty())
         throw RuntimeError(Err::NoSuchTable,
                            QStringLiteral("The database engine cannot find the input table or query '%1'. Make sure "
                                           "it exists and that its name is spelled correctly.").arg(tableName));
-    data->source = lookup.ColumnText(0);
     data->quotedTable = Internal::QuoteIdentifier(data->source);
 
     Internal::Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
