@@ -439,7 +439,7 @@ TEST_F(RecordsetTest, NamesWithQuotesBlanksAndKeywordsAreNames)
         cat.Tables().Append(keep);
     }
     ADOX::Table table;
-    table.SetName(QStringLiteral("label \"table\"; DELETE FROM keep"));
+    table.SetName(QStringLiteral("Größe \"table\"; DELETE FROM keep"));
     for (const QString& name : names)
         table.Columns().Append(name, adVarWChar, 100);
     cat.Tables().Append(table);
@@ -453,7 +453,7 @@ TEST_F(RecordsetTest, NamesWithQuotesBlanksAndKeywordsAreNames)
 
     Connection fresh = Open(path);
     Recordset back;
-    back.Open(QStringLiteral("LABEL \"TABLE\"; delete from KEEP"), fresh);
+    back.Open(QStringLiteral("GRÖßE \"TABLE\"; delete from KEEP"), fresh);
     ASSERT_EQ(back.Fields().Count(), names.size());
     back.MoveFirst();
     for (int i = 0; i < names.size(); ++i) {
@@ -503,4 +503,65 @@ TEST_F(RecordsetTest, ClosingTheConnectionClosesItsRecordSets)
     cnn.Open(JetConnect(path));
     rs.Open("T", cnn);
     EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_F(RecordsetTest, RowsReadAheadGiveWayToChangesThroughTheConnection)
+{
+    const QString path = MakeDatabase("ahead.mdb", R"(CREATE TABLE "T" ("V" INTEGER);)");
+    Connection cnn = Open(path);
+    Recordset walker, writer;
+    walker.Open("T", cnn);
+    for (int v = 1; v <= 40; ++v)
+        AddRow(walker, "V", v);
+    writer.Open("T", cnn);
+
+    walker.MoveFirst();
+    for (int i = 0; i < 10; ++i) {  // reading on reads rows ahead
+        walker.Fields()["V"].Value();
+        walker.MoveNext();
+    }
+    writer.MoveFirst();
+    for (int i = 0; i < 12; ++i)
+        writer.MoveNext();
+    writer.Fields()["V"] = 130;  // row 13, ahead of the walker
+    writer.Update();
+    writer.MovePrevious();
+    writer.Delete();             // row 12
+    walker.MoveNext();  // from row 11 to row 12
+    EXPECT_EQ(ErrorOf([&] { walker.Fields()["V"].Value(); }).Number(), Err::NoCurrentRecord);
+    walker.MoveNext();
+    EXPECT_EQ(walker.Fields()["V"].Value(), QVariant(130));
+
+    // A rolled-back batch is not read from what was read ahead before.
+    cnn.BeginTrans();
+    writer.MoveLast();
+    writer.Fields()["V"] = -1;
+    writer.Update();
+    walker.MoveLast();
+    EXPECT_EQ(walker.Fields()["V"].Value(), QVariant(-1));
+    cnn.RollbackTrans();
+    EXPECT_EQ(walker.Fields()["V"].Value(), QVariant(40));
+}
+
+TEST_F(RecordsetTest, CopiesOfARecordSetAreTheSameRecordSet)
+{
+    const QString path = MakeDatabase("handles.mdb", R"(
+      CREATE TABLE "Wide" ("A" INTEGER, "B" INTEGER, "C" INTEGER); INSERT INTO "Wide" VALUES (1, 2, 3);
+      CREATE TABLE "Narrow" ("A" INTEGER); INSERT INTO "Narrow" VALUES (9);)");
+    Connection cnn = Open(path);
+    Recordset rs;
+    Recordset same = rs;  // as an object variable set to another
+    same.Open("Wide", cnn);
+    EXPECT_EQ(rs.State(), adStateOpen);
+    rs.MoveFirst();
+    Field c = rs.Fields()["C"];
+    EXPECT_EQ(c.Value(), QVariant(3));
+
+    same.Close();
+    EXPECT_EQ(rs.State(), adStateClosed);
+    EXPECT_EQ(ErrorOf([&] { rs.Close(); }).Number(), Err::ObjectClosed);
+    rs.Open("Narrow", cnn);
+    // A field of the earlier opening does not read the new table's columns.
+    EXPECT_EQ(ErrorOf([&] { c.Value(); }).Number(), Err::ObjectClosed);
+    EXPECT_EQ(same.Fields()[0].Value(), QVariant(9));
 }

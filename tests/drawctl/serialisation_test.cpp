@@ -97,8 +97,9 @@ TEST_F(StoredForm, EveryObjectPropertyAndIdSurvivesWithAndWithoutTheTrailingZero
         EXPECT_EQ(loaded.nextId, original.nextId);
         // Pictures come back decodable, not only as bytes.
         ForEachObject(loaded.objects, [](const ObjectData& o) {
-            if (o.typeCode == ShapeCode::Picture)
+            if (o.typeCode == ShapeCode::Picture) {
                 EXPECT_TRUE(o.fill.picture.IsValid()) << o.id;
+            }
         });
     }
 }

@@ -325,7 +325,7 @@ Table Tables::Item(const QString& name) const
 {
     const std::shared_ptr<Sql::Database> db = d->OpenDatabase();
     for (const QString& table : TableNames(db))
-        if (table.compare(name, Qt::CaseInsensitive) == 0)
+        if (table.toCaseFolded() == name.toCaseFolded())
             return Table(ReadTable(d, db, table));
     NotFound(QLatin1Char('\'') + name + QLatin1Char('\''));
 }

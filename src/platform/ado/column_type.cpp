@@ -92,15 +92,39 @@ QString StoredDateText(const QDateTime& moment)
                                                 : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// The stored form "yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss" or with ".zzz"; read
+// by hand, as QDateTime::fromString with a format is slow for whole tables.
 QDateTime FromStoredDateText(const QString& text)
 {
-    for (const QString& format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
-                                  QStringLiteral("yyyy-MM-dd")}) {
-        const QDateTime moment = QDateTime::fromString(text, format);
-        if (moment.isValid())
-            return moment;
+    auto digits = [&](qsizetype at, int count, int* value) {
+        if (at + count > text.size())
+            return false;
+        int number = 0;
+        for (int i = 0; i < count; ++i) {
+            const QChar c = text.at(at + i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            number = number * 10 + (c.unicode() - '0');
+        }
+        *value = number;
+        return true;
+    };
+    auto is = [&](qsizetype at, char c) { return at < text.size() && text.at(at) == QLatin1Char(c); };
+    int year, month, day, hour = 0, minute = 0, second = 0, ms = 0;
+    if (!digits(0, 4, &year) || !is(4, '-') || !digits(5, 2, &month) || !is(7, '-') || !digits(8, 2, &day))
+        return {};
+    if (text.size() > 10) {
+        if (!is(10, ' ') || !digits(11, 2, &hour) || !is(13, ':') || !digits(14, 2, &minute) || !is(16, ':') ||
+            !digits(17, 2, &second))
+            return {};
+        if (text.size() > 19 && (!is(19, '.') || text.size() != 23 || !digits(20, 3, &ms)))
+            return {};
     }
-    return {};
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 // Text given for a date column: the stored form, or a date, a date and time,

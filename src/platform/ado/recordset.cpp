@@ -10,12 +10,12 @@ namespace ADODB {
 
 namespace Internal {
 
+const QString kClosedMessage = QStringLiteral("Operation is not allowed when the object is closed.");
+
 namespace {
 
 const QString kNoCurrentRecord = QStringLiteral(
     "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
-const QString kClosedMessage = QStringLiteral("Operation is not allowed when the object is closed.");
-
 [[noreturn]] void NoCurrentRecord()
 {
     throw RuntimeError(Err::NoCurrentRecord, kNoCurrentRecord);
@@ -28,6 +28,9 @@ const QString kClosedMessage = QStringLiteral("Operation is not allowed when the
 struct RecordsetData {
     std::shared_ptr<Database> db;
     bool open = false;
+    // Counts openings, so that a Field taken from an earlier opening is
+    // refused instead of reading the columns of another table.
+    quint64 opening = 0;
     QString source;
     QByteArray quotedTable;
     CursorTypeEnum cursorType = adOpenKeyset;
@@ -41,10 +44,16 @@ struct RecordsetData {
     long liveCount = 0;
     long position = -1;                // -1 = BOF, keys.size() = EOF
 
-    // Values of the row at `loadedPosition`.
-    long loadedPosition = -1;
-    bool loaded = false;
-    std::vector<QVariant> row;
+    // Values of rows read ahead: positions cacheStart .. cacheStart + size - 1.
+    // Reading a batch costs one read of the file instead of one per row; the
+    // batch grows while the cursor walks on and is dropped as soon as
+    // anything is written through this connection.
+    std::vector<std::vector<QVariant>> cacheRows;
+    std::vector<bool> cachePresent;
+    long cacheStart = 0;
+    long readAhead = 1;
+    sqlite3_int64 cacheChanges = -1;
+    quint64 cacheGeneration = 0;
 
     EditModeEnum editMode = adEditNone;
     std::vector<QVariant> pending;
@@ -101,13 +110,25 @@ struct RecordsetData {
         deleted.assign(keys.size(), false);
         liveCount = long(keys.size());
         position = keys.empty() ? -1 : 0;
-        loaded = false;
+        DropCache();
+    }
+
+    void DropCache()
+    {
+        cacheRows.clear();
+        cachePresent.clear();
+        readAhead = 1;
+    }
+
+    bool CacheValid() const
+    {
+        return !cacheRows.empty() && cacheChanges == sqlite3_total_changes64(db->Handle()) &&
+               cacheGeneration == db->generation;
     }
 
     void MoveTo(long newPosition)
     {
         position = newPosition;
-        loaded = false;
         EndChunks(-1);
     }
 
@@ -115,32 +136,67 @@ struct RecordsetData {
     {
         if (!OnLiveRow())
             NoCurrentRecord();
-        if (loaded && loadedPosition == position)
-            return row;
+        const long cacheEnd = cacheStart + long(cacheRows.size());
+        const bool valid = CacheValid();
+        if (!valid || position < cacheStart || position >= cacheEnd)
+            ReadBatch(valid && (position == cacheEnd || position == cacheStart - 1));
+        if (!cachePresent[size_t(position - cacheStart)])
+            NoCurrentRecord();  // deleted by another record set since the keyset was taken
+        return cacheRows[size_t(position - cacheStart)];
+    }
+
+    // Reads the current row and, walking on from a batch just used, the rows
+    // ahead of it in the direction of travel.
+    void ReadBatch(bool walking)
+    {
+        constexpr long kMaxReadAhead = 256;
+        constexpr qint64 kMaxBatchBytes = 1 << 20;
+        const bool backwards = walking && position < cacheStart;
+        readAhead = walking ? qMin(readAhead * 2, kMaxReadAhead) : 1;
+        const long first = backwards ? qMax(0L, position - readAhead + 1) : position;
+        const long last = backwards ? position : qMin(Size() - 1, position + readAhead - 1);
+
         if (!fetchStatement) {
-            QByteArray sql = "SELECT ";
-            for (size_t i = 0; i < columns.size(); ++i)
-                sql += (i ? ", " : "") + QuoteIdentifier(columns[i].name);
-            if (columns.empty())
-                sql += "NULL";
-            sql += " FROM " + quotedTable + " WHERE rowid = ?";
+            QByteArray sql = "SELECT rowid";
+            for (const ColumnInfo& column : columns)
+                sql += ", " + QuoteIdentifier(column.name);
+            sql += " FROM " + quotedTable + " WHERE rowid >= ?1 AND rowid <= ?2 ORDER BY rowid";
             fetchStatement = std::make_unique<Statement>(db, sql);
         }
+        cacheChanges = sqlite3_total_changes64(db->Handle());
+        cacheGeneration = db->generation;
+        cacheStart = first;
+        cacheRows.assign(size_t(last - first + 1), {});
+        cachePresent.assign(size_t(last - first + 1), false);
+
         Statement& fetch = *fetchStatement;
         fetch.Reset();
-        fetch.BindInt64(1, keys[size_t(position)]);
-        if (!fetch.Step()) {
-            // Deleted by another record set since the keyset was taken.
-            fetch.Reset();
-            NoCurrentRecord();
+        fetch.BindInt64(1, keys[size_t(first)]);
+        fetch.BindInt64(2, keys[size_t(last)]);
+        long at = first;
+        qint64 bytes = 0;
+        while (at <= last && fetch.Step()) {
+            const sqlite3_int64 rowid = sqlite3_column_int64(fetch.get(), 0);
+            while (at <= last && keys[size_t(at)] < rowid)
+                ++at;
+            if (at > last || keys[size_t(at)] != rowid)
+                continue;  // a row of another set, not in this keyset
+            std::vector<QVariant>& values = cacheRows[size_t(at - first)];
+            values.resize(columns.size());
+            for (size_t i = 0; i < columns.size(); ++i) {
+                values[i] = Read(fetch, int(i) + 1, columns[i]);
+                bytes += sqlite3_column_bytes(fetch.get(), int(i) + 1);
+            }
+            cachePresent[size_t(at - first)] = true;
+            // Long values are not read far ahead: stop once the current row is in.
+            if (bytes > kMaxBatchBytes && at >= position) {
+                cacheRows.resize(size_t(at - first + 1));
+                cachePresent.resize(size_t(at - first + 1));
+                break;
+            }
+            ++at;
         }
-        row.resize(columns.size());
-        for (size_t i = 0; i < columns.size(); ++i)
-            row[i] = Read(fetch, int(i), columns[i]);
         fetch.Reset();
-        loadedPosition = position;
-        loaded = true;
-        return row;
     }
 
     QVariant Value(int index)
@@ -251,7 +307,6 @@ struct RecordsetData {
                                QStringLiteral("Row cannot be located for updating. Some values may have been "
                                               "changed since it was last read."));
         editMode = adEditNone;
-        loaded = false;
     }
 
     void Update()
@@ -279,58 +334,74 @@ using Internal::RecordsetData;
 
 // Field ---------------------------------------------------------------------
 
+Field::Field(std::shared_ptr<Internal::RecordsetData> data, int index)
+    : d(std::move(data)), m_index(index), m_opening(d->opening)
+{
+}
+
+RecordsetData& Field::Data() const
+{
+    if (d->opening != m_opening)
+        throw RuntimeError(Err::ObjectClosed, Internal::kClosedMessage);
+    d->CheckOpen();
+    return *d;
+}
+
 QString Field::Name() const
 {
-    return d->Column(m_index).name;
+    return Data().Column(m_index).name;
 }
 
 DataTypeEnum Field::Type() const
 {
-    return d->Column(m_index).type;
+    return Data().Column(m_index).type;
 }
 
 long Field::DefinedSize() const
 {
-    return long(d->Column(m_index).definedSize);
+    return long(Data().Column(m_index).definedSize);
 }
 
 unsigned char Field::Precision() const
 {
-    return static_cast<unsigned char>(d->Column(m_index).precision);
+    return static_cast<unsigned char>(Data().Column(m_index).precision);
 }
 
 unsigned char Field::NumericScale() const
 {
-    return static_cast<unsigned char>(d->Column(m_index).numericScale);
+    return static_cast<unsigned char>(Data().Column(m_index).numericScale);
 }
 
 long Field::ActualSize() const
 {
-    const QVariant value = d->Value(m_index);
+    RecordsetData& data = Data();
+    const QVariant value = data.Value(m_index);
     if (Internal::IsNull(value))
         return 0;
     if (value.metaType().id() == QMetaType::QByteArray)
         return long(value.toByteArray().size());
     if (value.metaType().id() == QMetaType::QString)
         return long(value.toString().size());
-    return long(d->Column(m_index).definedSize);
+    return long(data.Column(m_index).definedSize);
 }
 
 QVariant Field::Value() const
 {
-    d->EndChunks(-1);
-    return d->Value(m_index);
+    RecordsetData& data = Data();
+    data.EndChunks(-1);
+    return data.Value(m_index);
 }
 
 void Field::SetValue(const QVariant& value)
 {
-    d->EndChunks(-1);
-    d->SetValue(m_index, value);
+    RecordsetData& data = Data();
+    data.EndChunks(-1);
+    data.SetValue(m_index, value);
 }
 
 QVariant Field::GetChunk(long length) const
 {
-    d->EndChunks(m_index);
+    Data().EndChunks(m_index);
     const QVariant value = d->Value(m_index);
     if (d->chunkAppending) {
         d->chunkAppending = false;
@@ -359,7 +430,7 @@ QVariant Field::GetChunk(long length) const
 
 void Field::AppendChunk(const QVariant& data)
 {
-    d->EndChunks(m_index);
+    Data().EndChunks(m_index);
     const bool continuing = d->chunkField == m_index && d->chunkAppending;
     const DataTypeEnum type = Type();
     QVariant combined = data;
@@ -423,19 +494,27 @@ void Recordset::Open(const QString& tableName, const Connection& activeConnectio
                            QStringLiteral("The connection cannot be used to perform this operation. It is either "
                                           "closed or invalid in this context."));
 
-    // A fresh state, so that nothing of an earlier table survives.
-    auto data = std::make_shared<RecordsetData>();
+    // A fresh state, so that nothing of an earlier table survives; built
+    // apart and moved in, so that a failed Open leaves the object closed.
+    RecordsetData fresh;
+    RecordsetData* data = &fresh;
     data->db = db;
     data->cursorType = cursorType == adOpenUnspecified ? adOpenKeyset : cursorType;
     data->lockType = lockType == adLockUnspecified ? adLockReadOnly : lockType;
 
-    Internal::Statement lookup(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    lookup.BindText(1, tableName);
-    if (!lookup.Step())
+    // Names compare as field names do, without regard to case in any script
+    // (SQLite's own NOCASE folds only ASCII letters).
+    Internal::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    const QString wanted = tableName.toCaseFolded();
+    while (data->source.isEmpty() && tables.Step()) {
+        const QString name = tables.ColumnText(0);
+        if (name.toCaseFolded() == wanted)
+            data->source = name;
+    }
+    if (data->source.isEmpty())
         throw RuntimeError(Err::NoSuchTable,
                            QStringLiteral("The database engine cannot find the input table or query '%1'. Make sure "
                                           "it exists and that its name is spelled correctly.").arg(tableName));
-    data->source = lookup.ColumnText(0);
     data->quotedTable = Internal::QuoteIdentifier(data->source);
 
     Internal::Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
@@ -449,15 +528,20 @@ void Recordset::Open(const QString& tableName, const Connection& activeConnectio
     }
     data->LoadKeys();
     data->open = true;
-    d = data;
+    fresh.opening = d->opening + 1;
+    *d = std::move(fresh);
 }
 
 void Recordset::Close()
 {
-    d->CheckOpen();
-    d->CancelUpdate();
-    // Statements go with the data, so the file can be released.
-    d = std::make_shared<RecordsetData>();
+    // A record set whose connection was closed is closed already; closing it
+    // again only lets go of the file.
+    if (!d->open)
+        throw RuntimeError(Err::ObjectClosed, Internal::kClosedMessage);
+    // The statements go with the state, so the file can be released.
+    const quint64 opening = d->opening;
+    *d = RecordsetData();
+    d->opening = opening + 1;
 }
 
 ObjectStateEnum Recordset::State() const
@@ -594,7 +678,6 @@ void Recordset::Delete(AffectEnum affectRecords)
                                           "since it was last read."));
     d->deleted[size_t(d->position)] = true;
     --d->liveCount;
-    d->loaded = false;
 }
 
 void Recordset::Requery(long options)

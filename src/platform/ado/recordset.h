@@ -16,8 +16,12 @@
 //
 // The cursor is a keyset: opening (and Requery) takes the table's rows in the
 // order they were added; rows added through this record set join at the end,
-// rows added by others appear at the next Requery, and the values are read
-// from the file when the cursor comes to a row.
+// rows added by other record sets appear at the next Requery. Values are read
+// from the file when the cursor comes to a row, a batch of rows at a time
+// while it walks on; any change made through the same connection drops the
+// batch, so every record set on a connection sees its changes at once. A
+// change made through another connection to the same file shows from the
+// next batch (within a few hundred rows) or the next Requery.
 //
 // Moving: MoveFirst and MoveLast on an empty set leave it with both BOF and
 // EOF true and raise nothing; MoveNext at EOF and MovePrevious at BOF raise
@@ -81,9 +85,12 @@ public:
 
 private:
     friend class Fields;
-    Field(std::shared_ptr<Internal::RecordsetData> data, int index) : d(std::move(data)), m_index(index) {}
+    Field(std::shared_ptr<Internal::RecordsetData> data, int index);
+    // The record set's state, checked to be the opening this field came from.
+    Internal::RecordsetData& Data() const;
     std::shared_ptr<Internal::RecordsetData> d;
     int m_index;
+    quint64 m_opening;
 };
 
 class Fields {

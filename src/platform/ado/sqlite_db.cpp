@@ -109,6 +109,7 @@ void Database::Close()
 
 void Database::Exec(const QByteArray& sql)
 {
+    ++generation;
     char* message = nullptr;
     const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &message);
     sqlite3_free(message);

@@ -40,6 +40,9 @@ public:
 
     // Transaction nesting of BeginTrans/CommitTrans/RollbackTrans.
     int transactionLevel = 0;
+    // Goes up with every statement run through Exec (transactions, tables),
+    // so record sets know that rows they read before may have changed.
+    quint64 generation = 0;
 
 private:
     Database(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}

@@ -207,13 +207,13 @@ void Window::Fit(int mode) const
     }
     const WindowState& w = doc.Window();
     // A margin around what is fitted, so its edges stay visible.
-    const double pixelsPerMm = w.screenDpi / 25.4 * 0.95;
+    const double pixelsPerMm = w.screenDpi / 25.4;
     const double width = std::max(target.width(), 0.1);
     const double height = std::max(target.height(), 0.1);
     const double byWidth = w.viewportPixels.width() / (width * pixelsPerMm);
     const double byHeight = w.viewportPixels.height() / (height * pixelsPerMm);
     double zoom = mode == FitMode::PageWidth ? byWidth : mode == FitMode::PageHeight ? byHeight : std::min(byWidth, byHeight);
-    zoom = std::clamp(zoom * 100, 1.0, 100000.0);
+    zoom = std::clamp(zoom * 95, 1.0, 100000.0);
     ViewData view = doc.View();
     view.zoom = zoom;
     WindowState window = w;

@@ -1,0 +1,247 @@
+#include "colors.h"
+#include "drawctl.h"
+#include "renderer.h"
+#include "runtime_error.h"
+#include "sample_drawing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace drawctl;
+
+namespace {
+
+bool IsWhite(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
+
+QImage Export(DrawCtl& canvas, double w, double h, int format = 2)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.png"));
+    canvas.ExportBitmap(w, h, path, format);
+    QImage image(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(ExportBitmap, AFilledRectangleHasItsEdgesWhereItsMillimetresSay)
+{
+    DrawCtl canvas;
+    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 10, 5, 20, 10);
+    rect.Fill().setFillColor(0x0000FF);   // red
+    rect.Line().setVisible(false);
+    const QImage image = Export(canvas, 63.5, 38.1);
+    ASSERT_EQ(image.width(), 750);        // 63.5 mm at 300 dpi
+    ASSERT_EQ(image.height(), 450);
+    EXPECT_EQ(image.dotsPerMeterX(), 11811);
+    // Edges at 10 mm = 118.1 px, 30 mm = 354.3 px, 5 mm = 59.1 px, 15 mm = 177.2 px.
+    const int midY = 118, midX = 236;
+    auto red = [](QRgb c) { return qRed(c) > 250 && qGreen(c) < 5 && qBlue(c) < 5; };
+    EXPECT_TRUE(IsWhite(image.pixel(117, midY)));
+    EXPECT_FALSE(IsWhite(image.pixel(118, midY)));   // 0.9 of the pixel covered
+    EXPECT_TRUE(red(image.pixel(119, midY)));
+    EXPECT_TRUE(red(image.pixel(353, midY)));
+    EXPECT_FALSE(red(image.pixel(354, midY)));
+    EXPECT_TRUE(IsWhite(image.pixel(355, midY)));
+    EXPECT_TRUE(IsWhite(image.pixel(midX, 58)));
+    EXPECT_TRUE(red(image.pixel(midX, 60)));
+    EXPECT_TRUE(red(image.pixel(midX, 176)));
+    EXPECT_TRUE(IsWhite(image.pixel(midX, 178)));
+
+    // With its outline: a 0.25 mm black line centred on the edge, 3 px wide.
+    rect.Line().setVisible(true);
+    const QImage outlined = Export(canvas, 63.5, 38.1);
+    EXPECT_LT(qRed(outlined.pixel(118, midY)), 20);
+    EXPECT_TRUE(IsWhite(outlined.pixel(115, midY)));
+    EXPECT_TRUE(red(outlined.pixel(121, midY)));
+}
+
+TEST(ExportBitmap, FormatPicksTheResolutionAndFailuresAreReported)
+{
+    DrawCtl canvas;
+    EXPECT_EQ(Export(canvas, 25.4, 12.7, 3).size(), QSize(600, 300));
+    EXPECT_EQ(Export(canvas, 25.4, 12.7, 2).size(), QSize(300, 150));
+    try {
+        canvas.ExportBitmap(10, 10, QStringLiteral("/nonexistent-folder/x.bmp"), 2);
+        ADD_FAILURE();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrNo::PathFileAccessError);
+    }
+    EXPECT_THROW(canvas.ExportBitmap(0, 10, QStringLiteral("/tmp/x.bmp"), 2), RuntimeError);
+}
+
+TEST(Rendering, EveryObjectOfTheSamplePaintsInsideItsBox)
+{
+    QTemporaryDir dir;
+    DrawCtl canvas;
+    sample::BuildEveryKind(canvas, dir.path());
+    const double dpi = 300, ppm = dpi / 25.4;
+    for (const ObjectData& object : canvas.document().Objects()) {
+        DrawingData one = canvas.document().Data();
+        one.objects = {object};
+        if (object.lens.active) {
+            // A lens shows what lies beneath it: put something there.
+            ObjectData under;
+            under.id = 999999;
+            under.box = object.box;
+            under.fill.fillColor = 0;
+            one.objects.prepend(under);
+        }
+        const QImage image = RenderImage(one, 120, 80, dpi);
+        int inside = 0, outside = 0;
+        const QRectF box = object.box.normalized().adjusted(-3, -3, 3, 3);   // room for arrows, shadows, rotation
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                if (IsWhite(image.pixel(x, y)))
+                    continue;
+                (box.contains(QPointF(x / ppm, y / ppm)) ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 20) << "type " << object.typeCode << " id " << object.id;
+        EXPECT_EQ(outside, 0) << "type " << object.typeCode << " id " << object.id;
+    }
+    // To look at the sample: MARQUILL_LOOK_AT=<folder>.
+    if (const QString folder = qEnvironmentVariable("MARQUILL_LOOK_AT"); !folder.isEmpty()) {
+        canvas.ExportBitmap(120, 80, QDir(folder).filePath(QStringLiteral("every_kind.png")), 2);
+        const QImage fine = RenderImage(canvas.document().Data(), 120, 80, 600);
+        fine.copy(0, 1150, 1000, 450).save(QDir(folder).filePath(QStringLiteral("every_kind_text.png")));
+        fine.copy(1150, 700, 700, 500).save(QDir(folder).filePath(QStringLiteral("every_kind_dimension.png")));
+    }
+}
+
+TEST(Rendering, SystemColoursAreTranslatedBeforePainting)
+{
+    EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ToQColor(0x80000005), QGuiApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(ToQColor(0x80000012), QGuiApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(ToQColor(0x80000001), QColor(0, 0, 0));
+    EXPECT_EQ(ToQColor(0x80000019), QColor(Qt::black));   // past the last system colour
+
+    DrawCtl canvas;
+    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 10, 10);
+    rect.Fill().setFillColor(0x8000000D);   // highlight
+    rect.Line().setVisible(false);
+    const QImage image = Export(canvas, 10, 10);
+    EXPECT_EQ(QColor(image.pixel(50, 50)), QGuiApplication::palette().color(QPalette::Highlight).toRgb());
+}
+
+TEST(Rendering, LensEffectsChangeWhatLiesBeneath)
+{
+    struct Case {
+        qint32 type;
+        qint32 percent;
+        QRgb under;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {LensType::Invert, 0, qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {LensType::BrightenDarken, 50, qRgb(100, 100, 100), qRgb(178, 178, 178)},
+        {LensType::BrightenDarken, -50, qRgb(100, 100, 100), qRgb(50, 50, 50)},
+        {LensType::CustomPalette, 0, qRgb(0, 0, 0), qRgb(255, 0, 0)},        // start colour for black
+        {LensType::TintedGrayscale, 0, qRgb(255, 255, 255), qRgb(255, 0, 0)},
+        {LensType::HeatmapPalette, 0, qRgb(0, 0, 0), qRgb(0, 0, 255)},
+        {LensType::AddColor, 100, qRgb(0, 0, 0), qRgb(255, 0, 0)},
+        {LensType::LimitColor, 100, qRgb(200, 200, 200), qRgb(200, 0, 0)},
+        {LensType::Transparency, 0, qRgb(0, 0, 0), qRgb(0, 128, 0)},          // half the lens's green fill
+    };
+    for (const Case& c : cases) {
+        DrawCtl canvas;
+        Objects objects = canvas.ActivePage().Objects();
+        DrawObject under = objects.AddShape(ShapeCode::Rectangle, 0, 0, 20, 10);
+        under.Fill().setFillColor(qRed(c.under) | (qGreen(c.under) << 8) | (qBlue(c.under) << 16));
+        under.Line().setVisible(false);
+        DrawObject lens = objects.AddShape(ShapeCode::Rectangle, 10, 0, 10, 10);
+        lens.Fill().setFillColor(0x00FF00);
+        lens.Line().setVisible(false);
+        lens.Lens().setActive(true);
+        lens.Lens().Effect().setEffectType(c.type);
+        lens.Lens().Effect().setPercent(c.percent);
+        lens.Lens().Effect().setStartColor(0x0000FF);
+        lens.Lens().Effect().setEndColor(0xFFFFFF);
+        const QImage image = Export(canvas, 20, 10);
+        const QColor got(image.pixel(180, 60)), expected(c.expected);
+        EXPECT_NEAR(got.red(), expected.red(), 2) << "lens " << c.type;
+        EXPECT_NEAR(got.green(), expected.green(), 2) << "lens " << c.type;
+        EXPECT_NEAR(got.blue(), expected.blue(), 2) << "lens " << c.type;
+        EXPECT_EQ(QColor(image.pixel(50, 60)), QColor(c.under)) << "outside the lens, lens " << c.type;
+    }
+}
+
+TEST(Rendering, PicturesAreScaledIntoTheirBox)
+{
+    QTemporaryDir dir;
+    const auto pictures = sample::WritePictures(dir.path());
+    for (const char* format : {"bmp", "png", "svg"}) {
+        DrawCtl canvas;
+        const Picture picture = Picture::LoadFile(pictures.value(QLatin1String(format)));
+        DrawObject object = canvas.ActivePage().Objects().AddPicture(picture, 5, 5, 40, 10);
+        object.setPictureOption(false);   // stretched
+        const QImage image = Export(canvas, 50, 20);
+        const double ppm = 300 / 25.4;
+        auto at = [&](double x, double y) { return QColor(image.pixel(int(x * ppm), int(y * ppm))); };
+        // Just inside each corner of the box: the picture; just outside: white.
+        EXPECT_FALSE(IsWhite(at(5.3, 5.3).rgb()) && QLatin1String(format) != QLatin1String("svg")) << format;
+        EXPECT_TRUE(IsWhite(at(4.7, 5.3).rgb())) << format;
+        EXPECT_TRUE(IsWhite(at(45.3, 14.7).rgb())) << format;
+        EXPECT_TRUE(IsWhite(at(25, 15.3).rgb())) << format;
+    }
+    // The SVG's bars reach from 1/10 to 9/10 of its height, stretched with the box.
+    DrawCtl canvas;
+    canvas.ActivePage().Objects().AddPicture(Picture::LoadFile(pictures.value(QStringLiteral("svg"))), 0, 0, 20, 40)
+        .setPictureOption(false);
+    const QImage image = Export(canvas, 20, 40);
+    const double ppm = 300 / 25.4;
+    EXPECT_LT(qRed(image.pixel(int(1.5 * ppm), int(4.5 * ppm))), 30);
+    EXPECT_TRUE(IsWhite(image.pixel(int(1.5 * ppm), int(3.5 * ppm))));
+    EXPECT_LT(qRed(image.pixel(int(1.5 * ppm), int(35.5 * ppm))), 30);
+    EXPECT_TRUE(IsWhite(image.pixel(int(1.5 * ppm), int(36.5 * ppm))));
+
+    // Its own size comes from the root element, in hundredths of a millimetre.
+    const Picture svg = Picture::LoadFile(pictures.value(QStringLiteral("svg")));
+    EXPECT_EQ(svg.Width(), 2000);
+    EXPECT_EQ(svg.Height(), 1000);
+    EXPECT_TRUE(svg.IsVector());
+}
+
+TEST(Rendering, UnreadablePicturesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("not-a-picture.jpg"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("this is text");
+    f.close();
+    try {
+        Picture::LoadFile(path);
+        ADD_FAILURE();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrNo::InvalidPicture);
+    }
+    EXPECT_THROW(Picture::LoadFile(dir.filePath(QStringLiteral("missing.png"))), RuntimeError);
+}
+
+TEST(Rendering, RenderToDCPutsTheLabelAtTheGivenPlace)
+{
+    DrawCtl canvas;
+    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 40, 20);
+    rect.Fill().setFillColor(0x000000);
+    rect.Line().setVisible(false);
+    canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 45, 0, 10, 10).Fill().setFillColor(0);
+    QImage target(400, 200, QImage::Format_RGB32);
+    target.setDotsPerMeterX(3780);   // 96 dpi
+    target.setDotsPerMeterY(3780);
+    target.fill(Qt::white);
+    QPainter p(&target);
+    // Only the 40 x 20 mm label, at the top-left, whatever the sheet offsets.
+    canvas.RenderToDC(p, 0, 0, 40, 20, 7.5, 12.0);
+    p.end();
+    const double ppm = 96 / 25.4;
+    EXPECT_EQ(qRed(target.pixel(2, 2)), 0);
+    EXPECT_EQ(qRed(target.pixel(int(40 * ppm) - 2, int(20 * ppm) - 2)), 0);
+    EXPECT_TRUE(IsWhite(target.pixel(int(40 * ppm) + 2, 10)));
+    EXPECT_TRUE(IsWhite(target.pixel(int(47 * ppm), 10)));   // clipped away: outside the label
+}
