@@ -1,5 +1,8 @@
 #include "frmMain.h"
 #include "conversion.h"
+#include "draw_adapter.h"
+#include "drawctl.h"
+#include "label_dialogs.h"
 #include "current_font.h"
 #include "error_handler.h"
 #include "print_settings.h"
@@ -53,6 +56,21 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildBars();
     buildNavigation();
+
+    m_controls.window = this;
+    m_controls.DrawCtl1 = DrawCtl1;
+    m_controls.DrawCtl2 = DrawCtl2;
+    m_controls.DrawCtl3 = DrawCtl3;
+    for (int i = 0; i < 6; ++i)
+        m_controls.btnMovePage[i] = btnMovePage[i];
+    m_controls.txtPageId = txtPageId;
+    m_controls.TabStrip1 = TabStrip1;
+    m_controls.Combo1 = Combo1;
+    m_controls.Toolbar2 = Toolbar2;
+    m_controls.mnuDbLoad = mnuDbLoad;
+    Project = new LabelProject(*this, this);
+
+    connectCommands();
     Form_Load();
 }
 
@@ -64,10 +82,10 @@ frmMain::~frmMain()
 void frmMain::Form_Load()
 {
     Guarded(QStringLiteral("Form_Load"), ErrorOrigin::MainWindow, [&] {
-        pdWork = DrawCtl1;
-        pdMaster = DrawCtl2;
-        pdLabel = DrawCtl3;
-        intCurSelectTab = 1;
+        Project->pdWork = DrawCtl1;
+        Project->pdMaster = DrawCtl2;
+        Project->pdLabel = DrawCtl3;
+        Project->intCurSelectTab = 1;
         resize(TwipsToPixels(12000), TwipsToPixels(9000));
         setBackgroundColor(MidGrey);
         m_loaded = true;
@@ -388,7 +406,9 @@ void frmMain::buildBars()
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(S("StatusBar1"));
-    StatusBar1->addWidget(new QLabel(StatusBar1), 1);
+    m_statusText = new QLabel(StatusBar1);
+    m_statusText->setObjectName(S("StatusBar1Panel1"));
+    StatusBar1->addWidget(m_statusText, 1);
     setStatusBar(StatusBar1);
 
     List1 = new QListWidget(client);
@@ -396,10 +416,11 @@ void frmMain::buildBars()
     List1->hide();
 
     // Three canvases sharing one rectangle; all hidden until a project loads.
-    for (QWidget** canvas : {&DrawCtl1, &DrawCtl2, &DrawCtl3}) {
-        *canvas = new QWidget(client);
+    for (drawctl::DrawCtl** canvas : {&DrawCtl1, &DrawCtl2, &DrawCtl3}) {
+        *canvas = new drawctl::DrawCtl(client);
         (*canvas)->hide();
     }
+    DrawCtl3->setEnabled(false);
     DrawCtl1->setObjectName(S("DrawCtl1"));
     DrawCtl2->setObjectName(S("DrawCtl2"));
     DrawCtl3->setObjectName(S("DrawCtl3"));
@@ -610,7 +631,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     // Only the answer decides; whether a project is open picks the wording.
-    const bool askToSave = MainModule::blProjectOpen && blModified;
+    const bool askToSave = MainModule::blProjectOpen && Project->blModified;
     const int answer = askToSave
                            ? Prompts::MsgBox(QStringLiteral("Do you really want to save and exit the application?"),
                                              Prompts::vbYesNoCancel + Prompts::vbQuestion + Prompts::vbDefaultButton3,
@@ -631,7 +652,8 @@ void frmMain::exitProgram()
 {
     Guarded(QStringLiteral("Form_Unload"), ErrorOrigin::MainWindow, [&] {
         m_exiting = true;
-        pdWork = pdMaster = pdLabel = nullptr;
+        Project->pdWork = Project->pdMaster = Project->pdLabel = nullptr;
+        DrawAdapter::FreeObjects();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != this && window->isVisible())
                 window->close();
@@ -741,10 +763,174 @@ void frmAbout::changeEvent(QEvent* event)
         close();
 }
 
-void frmMain::LoadLabelFile(const QString&)
+void frmMain::LoadLabelFile(const QString& strFileName)
 {
+    Project->LoadLabelFile(strFileName);
 }
 
-void frmMain::closeProject(int16_t)
+bool frmMain::closeProject(int16_t intCloseType)
 {
+    return Project->closeProject(intCloseType);
+}
+
+void frmMain::SetBackColor(uint32_t color)
+{
+    setBackgroundColor(color);
+}
+
+void frmMain::SetStatusText(const QString& text)
+{
+    m_statusText->setText(text);
+}
+
+drawctl::DrawCtl* frmMain::visibleCanvas() const
+{
+    return DrawCtl1->isVisible() ? DrawCtl1 : DrawCtl2;
+}
+
+void frmMain::EndPolygonDraw()
+{
+    try {
+        const drawctl::Environment env = DrawAdapter::pdEnv;
+        if (env.IsNothing() || env.PolyKind() != 2 || env.ShapeType() != 0 || env.EditMode() != 4)
+            return;
+        if (DrawCtl1->isVisible())
+            DrawCtl1->EndPolygon();
+        if (DrawCtl2->isVisible())
+            DrawCtl2->EndPolygon();
+    } catch (...) {
+        // Ending a polygon is a courtesy before another command; it never stops one.
+    }
+}
+
+void frmMain::connectCommands()
+{
+    auto on = [this](const char* name, auto handler) {
+        QAction* a = findChild<QAction*>(QString::fromLatin1(name));
+        Q_ASSERT(a);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
+    on("mnuFileSave", [this] { Project->saveFile(); });
+    on("mnuFileSaveAs", [this] { Project->saveFileAs(); });
+    on("mnuFileClose", [this] { Project->closeProject(2); });
+
+    on("mnuViewMaster", [this] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        Project->GoMaster();
+    });
+    on("mnuViewLabelPrevious", [this] { Project->GoPrev(); });
+    on("mnuViewLabelNext", [this] { Project->GoNext(); });
+    on("mnuViewLabelLast", [this] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        Project->GoLast();
+    });
+    on("mnuViewLabelGoto", [this] { mnuViewLabelGoto_Click(); });
+
+    on("mnuLabelNew", [this] { Project->AddTab(); });
+    on("mnuLabelCopy", [this] {
+        Guarded(QStringLiteral("mnuLabelCopy_Click"), ErrorOrigin::MainWindow, [this] { Project->CopyTab(); });
+    });
+    on("mnuLabelDelete", [this] { Project->DelTab(); });
+    on("mnuLabelRename", [this] { Project->RenameTab(); });
+
+    for (int i = 0; i < 6; ++i)
+        connect(btnMovePage[i], &QToolButton::clicked, this, [this, i] { btnMovePage_Click(i); });
+
+    for (QAction* button : Toolbar1->actions()) {
+        const QString key = button->data().toString();
+        if (key == QStringLiteral("Open"))
+            connect(button, &QAction::triggered, this, [this] {
+                EndPolygonDraw();
+                mnuFileOpen_Click();
+            });
+        else if (key == QStringLiteral("Save"))
+            connect(button, &QAction::triggered, this, [this] {
+                EndPolygonDraw();
+                Project->saveFile();
+            });
+    }
+
+    TabStrip1->installEventFilter(this);
+    txtPageId->installEventFilter(this);
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (MainModule::blProjectOpen)
+        Project->closeProject(0);
+    Project->openFile();
+}
+
+void frmMain::mnuViewLabelGoto_Click()
+{
+    setEnabled(false);
+    auto* dialog = new frmGoLabel(*Project, this);
+    dialog->show();
+}
+
+void frmMain::btnMovePage_Click(int index)
+{
+    Guarded(QStringLiteral("btnMovePage_Click"), ErrorOrigin::MainWindow, [&] {
+        EndPolygonDraw();
+        switch (index) {
+        case 0:
+            Project->intOldSelectTab = Project->intCurSelectTab;
+            Project->GoMaster();
+            break;
+        case 1: Project->GoPrev(); break;
+        case 2: Project->GoNext(); break;
+        case 3:
+            Project->intOldSelectTab = Project->intCurSelectTab;
+            Project->GoLast();
+            break;
+        case 4: Project->AddTab(); break;
+        case 5: Project->CopyTab(); break;
+        default: break;
+        }
+    });
+}
+
+void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position)
+{
+    Guarded(QStringLiteral("TabStrip1_MouseDown"), ErrorOrigin::MainWindow, [&] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        MainModule::TabStripExtent strip;
+        strip.left = PixelsToTwips(TabStrip1->x());
+        for (int i = 0; i < TabStrip1->count(); ++i) {
+            const QRect tab = TabStrip1->tabRect(i);
+            strip.tabs.append({static_cast<double>(PixelsToTwips(TabStrip1->x() + tab.x())),
+                               static_cast<double>(PixelsToTwips(tab.width()))});
+        }
+        const int32_t x = Runtime::CLng(position.x() * TwipsPerPixel);
+        const std::optional<int32_t> tab = MainModule::GetTabFromPoint(strip, x);
+        if (tab && *tab != -1) {
+            Project->intCurSelectTab = Runtime::CInt(*tab);
+            if (Project->intCurSelectTab != Project->intOldSelectTab) {
+                TabStrip1->setCurrentIndex(Project->intCurSelectTab - 1);
+                Project->GoLabel(Project->intCurSelectTab - 1);
+            }
+        }
+        if (button == Qt::RightButton)
+            mnuLabel->popup(TabStrip1->mapToGlobal(position.toPoint()));
+    });
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TabStrip1 && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        TabStrip1_MouseDown(mouse->button(), mouse->position());
+        return true; // the tabs change only through the project
+    }
+    if (watched == TabStrip1 && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (watched == txtPageId && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Project->txtPageId_KeyDown(13);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

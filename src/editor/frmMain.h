@@ -2,6 +2,9 @@
 // The main window: menus, tool bars, the format bar, the drawing canvases,
 // the label navigation row with its tabs, and the status bar.
 
+#include "label_project.h"
+#include "project_host.h"
+
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +15,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QStatusBar;
@@ -20,33 +24,43 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
-class frmMain : public QMainWindow {
+namespace drawctl {
+class DrawCtl;
+}
+
+class frmMain : public QMainWindow, public ProjectHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Lays the bars, canvases and navigation row out for the window's size.
-    void resizeForm();
+    void resizeForm() override;
     // Releases the canvases and unloads every window; the program ends.
     void exitProgram();
     // Switches the painting of the three canvases on or off.
-    void DrawEnable(bool boolSet);
+    void DrawEnable(bool boolSet) override;
     // Enables the project commands.
-    void MenuEnable(bool enabled);
+    void MenuEnable(bool enabled) override;
     // With a connected merge database: Edit Data and Insert Field, else Load Database.
-    void MenuDbEnable(bool blTF);
+    void MenuDbEnable(bool blTF) override;
     // The field commands, usable on the master only.
-    void MenuFieldEnable(bool enabled);
+    void MenuFieldEnable(bool enabled) override;
 
     // Opens a project file.
     void LoadLabelFile(const QString& strFileName);
     // Closes the open project: 0 without saving, 1 save first, 2 ask.
-    void closeProject(int16_t intCloseType);
+    bool closeProject(int16_t intCloseType);
+    // Ends a polygon being drawn on the active drawing.
+    void EndPolygonDraw() override;
 
-    // The main window's own state.
-    int16_t intCurSelectTab = 1;
-    bool blModified = false;
+    // ---- what the project needs of the window
+    const ProjectControls& Controls() const override { return m_controls; }
+    void SetBackColor(uint32_t color) override;
+    void SetStatusText(const QString& text) override;
+
+    // The open project: its pages, working databases and navigation.
+    LabelProject* Project = nullptr;
 
     // Menus and their entries, named as the commands they carry.
     QMenu* mnuFile = nullptr;
@@ -90,19 +104,23 @@ public:
     QComboBox* Combo2 = nullptr;
     QComboBox* Combo3 = nullptr;
     QWidget* ColorPicker1 = nullptr;
-    QWidget* DrawCtl1 = nullptr;
-    QWidget* DrawCtl2 = nullptr;
-    QWidget* DrawCtl3 = nullptr;
-    QWidget* pdWork = nullptr;
-    QWidget* pdMaster = nullptr;
-    QWidget* pdLabel = nullptr;
+    drawctl::DrawCtl* DrawCtl1 = nullptr;
+    drawctl::DrawCtl* DrawCtl2 = nullptr;
+    drawctl::DrawCtl* DrawCtl3 = nullptr;
     std::array<QToolButton*, 6> btnMovePage{};
     QLineEdit* txtPageId = nullptr;
     QTabBar* TabStrip1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QListWidget* List1 = nullptr;
 
+    // Command handlers.
+    void mnuFileOpen_Click();
+    void btnMovePage_Click(int index);
+    void TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position);
+    void mnuViewLabelGoto_Click();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -117,6 +135,12 @@ private:
     void buildStyleToolbar();
     void fillFontList();
     void setBackgroundColor(uint32_t color);
+    void connectCommands();
+    // The canvas shown: the label view when it is visible, else the master.
+    drawctl::DrawCtl* visibleCanvas() const;
+
+    ProjectControls m_controls;
+    QLabel* m_statusText = nullptr;
 
     bool m_exiting = false;
     bool m_loaded = false;

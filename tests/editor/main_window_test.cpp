@@ -1,4 +1,5 @@
 #include "frmMain.h"
+#include "drawctl.h"
 #include "current_font.h"
 #include "main_module.h"
 #include "merge_state.h"

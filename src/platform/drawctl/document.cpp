@@ -321,6 +321,50 @@ QList<ObjectId> Document::InsertCopies(const QList<ObjectData>& objects, const Q
     return ids;
 }
 
+namespace {
+void collectIds(const ObjectData& object, QList<ObjectId>& ids)
+{
+    ids.append(object.id);
+    for (const ObjectData& child : object.children)
+        collectIds(child, ids);
+}
+} // namespace
+
+QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& objects, bool keepIds,
+                                   const QString& label)
+{
+    position = std::clamp(position, 0, static_cast<int>(m_data.objects.size()));
+    QList<QPair<int, ObjectData>> placed;
+    QList<ObjectId> ids;
+    QSet<ObjectId> taken;
+    for (ObjectData o : objects) {
+        QList<ObjectId> own;
+        collectIds(o, own);
+        bool free = keepIds;
+        for (ObjectId id : own)
+            free = free && id > 0 && !Find(id) && !taken.contains(id);
+        if (free) {
+            for (ObjectId id : own) {
+                taken.insert(id);
+                if (id >= m_data.nextId)
+                    m_data.nextId = id + 1;
+            }
+        } else {
+            Renumber(o);
+            QList<ObjectId> fresh;
+            collectIds(o, fresh);
+            for (ObjectId id : fresh)
+                taken.insert(id);
+        }
+        Normalise(o);
+        ids.append(o.id);
+        placed.append({position++, o});
+    }
+    if (!placed.isEmpty())
+        m_undo.push(new InsertCommand(*this, placed, label));
+    return ids;
+}
+
 void Document::Remove(const QList<ObjectId>& ids, const QString& label)
 {
     QList<QPair<int, ObjectData>> removed;

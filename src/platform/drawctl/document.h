@@ -89,6 +89,10 @@ public:
     // Adds copies of objects on top, each (and each member) with a new id; the
     // new objects become the selection. Returns their ids.
     QList<ObjectId> InsertCopies(const QList<ObjectData>& objects, const QString& label);
+    // Puts objects into the drawing from `position` on (0 is the back). With
+    // keepIds an object keeps its id (and its members theirs) unless that id
+    // is already in use here; the others get new ids. Returns their ids.
+    QList<ObjectId> InsertAt(int position, const QList<ObjectData>& objects, bool keepIds, const QString& label);
     void Remove(const QList<ObjectId>& ids, const QString& label);
     // Applies change to each object named (to a group's members too when
     // members is true), keeps text boxes and group boxes in shape, and pushes

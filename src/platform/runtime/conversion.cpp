@@ -156,6 +156,18 @@ int32_t CLng(double value)
     return convertChecked<int32_t>(value);
 }
 
+bool CBool(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (IsNumeric(trimmed))
+        return Val(trimmed) != 0;
+    throw RuntimeError(ErrNo::TypeMismatch);
+}
+
 bool IsNumeric(const QString& text)
 {
     const QString trimmed = text.trimmed();

@@ -22,6 +22,11 @@ double RoundHalfEven(double value);
 int16_t CInt(double value);
 int32_t CLng(double value);
 
+// A truth value from its text: "True" or "False" (any letter case, blanks
+// around allowed) or a number (not 0 is true); anything else raises
+// TypeMismatch.
+bool CBool(const QString& text);
+
 // True when the text as a whole reads as a number (blanks around it allowed).
 bool IsNumeric(const QString& text);
 

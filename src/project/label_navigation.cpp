@@ -1,0 +1,289 @@
+// Moving between the pages of the project, and adding, copying, removing
+// and renaming labels.
+
+#include "conversion.h"
+#include "drawctl.h"
+#include "error_handler.h"
+#include "file_system.h"
+#include "label_dialogs.h"
+#include "label_project.h"
+#include "main_module.h"
+#include "prompts.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace {
+
+constexpr int KeyEnter = 13;
+
+QString blankPageDatabase()
+{
+    return MainModule::strAppPath + QStringLiteral("Template/Blank/subpak.lbi");
+}
+
+} // namespace
+
+void LabelProject::loadShownLabel()
+{
+    if (intCurSelectTab == 1) {
+        showMasterPD();
+        return;
+    }
+    if (rs.RecordCount() > 0)
+        ReadBlob(QStringLiteral("label"), QStringLiteral("work"));
+    showWorkingPD();
+}
+
+void LabelProject::finishPageChange(int16_t tab)
+{
+    m_host.DrawEnable(true);
+    controls().txtPageId->setText(QString::number(tab - 1));
+    controls().TabStrip1->setCurrentIndex(tab - 1);
+    check_btnMoveEnable();
+}
+
+void LabelProject::showTab(int16_t leaving, int16_t tab)
+{
+    m_host.DrawEnable(false);
+    SaveCurLb(leaving - 1);
+    m_host.MenuFieldEnable(tab == 1);
+    CloseCurLb();
+    intCurSelectTab = tab;
+    if (OpenCurLb(tab - 1) && rs.RecordCount() > 0)
+        rs.MoveFirst();
+    loadShownLabel();
+    finishPageChange(tab);
+}
+
+void LabelProject::GoMaster()
+{
+    Guarded(QStringLiteral("GoMaster"), ErrorOrigin::MainWindow, [&] { showTab(intOldSelectTab, 1); });
+}
+
+void LabelProject::GoPrev()
+{
+    Guarded(QStringLiteral("GoPrev"), ErrorOrigin::MainWindow, [&] {
+        if (intCurSelectTab < 2)
+            return;
+        showTab(intCurSelectTab, intCurSelectTab - 1);
+    });
+}
+
+void LabelProject::GoNext()
+{
+    Guarded(QStringLiteral("GoNext"), ErrorOrigin::MainWindow, [&] {
+        if (intCurSelectTab >= intAllLabel)
+            return;
+        showTab(intCurSelectTab, intCurSelectTab + 1);
+    });
+}
+
+void LabelProject::GoLast()
+{
+    Guarded(QStringLiteral("GoLast"), ErrorOrigin::MainWindow, [&] {
+        if (intAllLabel == 1) {
+            GoMaster();
+            return;
+        }
+        showTab(intOldSelectTab, intAllLabel);
+    });
+}
+
+void LabelProject::GoLabel(int16_t lblid)
+{
+    Guarded(QStringLiteral("GoLabel"), ErrorOrigin::MainWindow, [&] {
+        if (lblid == 0)
+            GoMaster();
+        else if (lblid == intAllLabel - 1)
+            GoLast();
+        else if (lblid >= 1 && lblid <= intAllLabel - 2)
+            showTab(intOldSelectTab, lblid + 1);
+    });
+}
+
+void LabelProject::check_btnMoveEnable()
+{
+    Guarded(QStringLiteral("check_btnMoveEnable"), ErrorOrigin::MainWindow, [&] {
+        const auto& buttons = controls().btnMovePage;
+        const bool back = intCurSelectTab >= 2;
+        const bool forward = intCurSelectTab < intAllLabel;
+        buttons[0]->setEnabled(back);
+        buttons[1]->setEnabled(back);
+        buttons[5]->setEnabled(back);
+        buttons[2]->setEnabled(forward);
+        buttons[3]->setEnabled(forward);
+    });
+}
+
+void LabelProject::AddTab()
+{
+    Guarded(QStringLiteral("AddTab"), ErrorOrigin::MainWindow, [&] {
+        m_host.DrawEnable(false);
+        QTabBar* tabs = controls().TabStrip1;
+        tabs->addTab(QStringLiteral("Label%1").arg(tabs->count()));
+
+        SaveCurLb(intCurSelectTab - 1);
+        CloseCurLb();
+        m_host.MenuFieldEnable(false);
+
+        const int16_t label = intAllLabel;
+        intAllLabel = Runtime::CInt(intAllLabel + 1);
+        intCurSelectTab = intAllLabel;
+
+        Runtime::FileCopy(blankPageDatabase(), PageDatabasePath(label));
+        if (OpenCurLb(label)) {
+            rs.AddNew();
+            rs.Fields()["ID"] = label + 1;
+            rs.Fields()["Name"] = QStringLiteral("Label%1").arg(label);
+            rs.Update();
+            rs.MoveFirst();
+        }
+        Runtime::FileCopy(blankPageDatabase(), ThumbDatabasePath(label));
+        if (OpenSubLb(ThumbDatabasePath(label), QStringLiteral("PicTable"))) {
+            rsTemp.AddNew();
+            rsTemp.Fields()["ID"] = label + 1;
+            rsTemp.Fields()["Name"] = QStringLiteral("Label%1").arg(label);
+            rsTemp.Update();
+            CloseSubLb();
+        }
+
+        pdLabel->ActivePage().Objects().Clear();
+        showWorkingPD();
+        finishPageChange(intCurSelectTab);
+    });
+}
+
+void LabelProject::CopyTab()
+{
+    m_host.DrawEnable(false);
+    QTabBar* tabs = controls().TabStrip1;
+    tabs->addTab(QStringLiteral("Label%1").arg(tabs->count()));
+
+    SaveCurLb(intCurSelectTab - 1);
+    m_host.MenuFieldEnable(false);
+    CloseCurLb();
+
+    const int16_t source = intCurSelectTab - 1;
+    const int16_t label = intAllLabel;
+    intAllLabel = Runtime::CInt(intAllLabel + 1);
+    Runtime::FileCopy(PageDatabasePath(source), PageDatabasePath(label));
+    Runtime::FileCopy(ThumbDatabasePath(source), ThumbDatabasePath(label));
+
+    intCurSelectTab = intAllLabel;
+    if (OpenCurLb(label) && rs.RecordCount() > 0)
+        rs.MoveFirst();
+    loadShownLabel();
+    finishPageChange(intCurSelectTab);
+}
+
+void LabelProject::DelTab()
+{
+    Guarded(QStringLiteral("DelTab"), ErrorOrigin::MainWindow, [&] {
+        if (intCurSelectTab == 1) {
+            Prompts::MsgBox(QStringLiteral("You cannot remove Master"), Prompts::vbExclamation,
+                            QStringLiteral("Warning"));
+            return;
+        }
+        m_host.DrawEnable(false);
+        QTabBar* tabs = controls().TabStrip1;
+        const int answer = Prompts::MsgBox(QStringLiteral("Do you realy want to remove ")
+                                               + tabs->tabText(intCurSelectTab - 1),
+                                           Prompts::vbExclamation + Prompts::vbYesNo,
+                                           QStringLiteral("Confirm Remove Label"));
+        if (answer != Prompts::vbYes) {
+            m_host.DrawEnable(true);
+            return;
+        }
+
+        const int16_t removed = intCurSelectTab - 1;
+        CloseCurLb();
+        Runtime::Kill(PageDatabasePath(removed));
+        Runtime::Kill(ThumbDatabasePath(removed));
+        for (int16_t i = intCurSelectTab; i <= intAllLabel - 1; ++i) {
+            Runtime::Name(PageDatabasePath(i), PageDatabasePath(i - 1));
+            Runtime::Name(ThumbDatabasePath(i), ThumbDatabasePath(i - 1));
+        }
+        renumberPictures(removed);
+
+        intAllLabel = intAllLabel - 1;
+        tabs->removeTab(intCurSelectTab - 1);
+        intCurSelectTab = intCurSelectTab - 1;
+
+        if (OpenCurLb(intCurSelectTab - 1) && rs.RecordCount() > 0)
+            rs.MoveFirst();
+        loadShownLabel();
+        m_host.MenuFieldEnable(intCurSelectTab == 1);
+        finishPageChange(intCurSelectTab);
+    });
+}
+
+void LabelProject::renumberPictures(int16_t removedLabel)
+{
+    // The pictures follow their labels: the removed label's go, the later
+    // labels' move down by one with their pages.
+    ADODB::Connection store;
+    store.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + PictureStorePath());
+    ADODB::Recordset pictures;
+    pictures.Open(QStringLiteral("PicCollection"), store, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    store.BeginTrans();
+    if (pictures.RecordCount() > 0) {
+        pictures.MoveFirst();
+        while (!pictures.EndOfFile()) {
+            const QVariant label = pictures.Fields()["LabelId"].Value();
+            if (label.isValid() && !label.isNull()) {
+                if (label.toInt() == removedLabel) {
+                    pictures.Delete();
+                } else if (label.toInt() > removedLabel) {
+                    pictures.Fields()["LabelId"] = label.toInt() - 1;
+                    pictures.Update();
+                }
+            }
+            pictures.MoveNext();
+        }
+    }
+    store.CommitTrans();
+    pictures.Close();
+    store.Close();
+}
+
+void LabelProject::RenameTab()
+{
+    Guarded(QStringLiteral("RenameTab"), ErrorOrigin::MainWindow, [&] {
+        if (intCurSelectTab == 1) {
+            Prompts::MsgBox(QStringLiteral("You cannot rename Master"), Prompts::vbExclamation,
+                            QStringLiteral("Warning"));
+            return;
+        }
+        auto* dialog = new frmRenameLabel(*controls().TabStrip1, intCurSelectTab - 1, controls().window);
+        dialog->show();
+        controls().window->setEnabled(false);
+    });
+}
+
+bool LabelProject::LabelNumberInRange(const QString& text, int16_t& label)
+{
+    label = Runtime::CInt(Runtime::Val(text));
+    if (label > intAllLabel - 1 || label < 0) {
+        Prompts::MsgBox(QStringLiteral("Label range must be between 0 to %1").arg(intAllLabel - 1),
+                        Prompts::vbOKOnly);
+        controls().txtPageId->setText(QString::number(intCurSelectTab - 1));
+        return false;
+    }
+    return true;
+}
+
+void LabelProject::txtPageId_KeyDown(int keyCode)
+{
+    Guarded(QStringLiteral("txtPageId_KeyDown"), ErrorOrigin::MainWindow, [&] {
+        if (keyCode != KeyEnter)
+            return;
+        int16_t label = 0;
+        if (!LabelNumberInRange(controls().txtPageId->text(), label))
+            return;
+        intOldSelectTab = intCurSelectTab;
+        GoLabel(label);
+    });
+}

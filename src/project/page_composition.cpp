@@ -1,0 +1,114 @@
+// Composing the page shown: the master as it is, or a label as locked copies
+// of the master's objects followed by the label's own objects.
+
+#include "draw_adapter.h"
+#include "error_handler.h"
+#include "label_project.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+
+template <typename Body>
+bool reported(const char* procedure, Body&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ErrorHandler::ReportCurrent(QString::fromLatin1(procedure), ErrorOrigin::MainWindow);
+        return false;
+    }
+}
+
+} // namespace
+
+bool LabelProject::showWorkingPD()
+{
+    return reported("showWorkingPD", [&] {
+        // The objects move from drawing to drawing directly, not through the
+        // clipboard, so composing a page leaves what the user copied alone.
+        drawctl::Document& work = pdWork->document();
+        pdWork->ActivePage().Objects().Clear();
+
+        // The label's own objects keep their numbers: pictures and the
+        // objects' records are keyed by them.
+        work.InsertAt(0, pdLabel->document().Objects(), true, QStringLiteral("Compose"));
+
+        // Beneath them, copies of the master's objects, locked.
+        const QList<drawctl::ObjectId> copies =
+            work.InsertAt(0, pdMaster->document().Objects(), false, QStringLiteral("Compose"));
+        if (!copies.isEmpty()) {
+            work.Modify(copies, QStringLiteral("Compose"), [](drawctl::ObjectData& object) {
+                object.protection.pinned = true;
+                object.protection.locked = true;
+            });
+        }
+
+        work.SetSelection({});
+        pdMaster->ActivePage().Selection().Clear();
+        pdLabel->ActivePage().Selection().Clear();
+        // Composing is no edit of the user's: nothing of it can be undone.
+        work.UndoStack().clear();
+
+        DrawAdapter::SetActivePD(pdWork);
+        SetDrawTool();
+        controls().DrawCtl2->hide();
+        controls().DrawCtl1->show();
+    });
+}
+
+bool LabelProject::showMasterPD()
+{
+    return reported("showMasterPD", [&] {
+        DrawAdapter::SetActivePD(pdMaster);
+        SetDrawTool();
+        controls().DrawCtl2->show();
+        controls().DrawCtl1->hide();
+    });
+}
+
+void LabelProject::SetDrawTool()
+{
+    struct Tool {
+        const char* key;
+        int32_t mode, shape, polyKind;
+    };
+    static const Tool tools[] = {
+        {"Select", 1, -1, -1},    {"Rotate", 2, -1, -1},  {"Edit Point", 3, -1, -1}, {"Rectangle", 4, 1, -1},
+        {"Triangle", 4, 5, -1},   {"Ellipse", 4, 3, -1},  {"Polygon", 4, 0, 2},      {"Line", 4, 20, -1},
+        {"Curve", 4, 0, 1},       {"Free Hand", 4, 0, 3},
+    };
+    if (!controls().Toolbar2)
+        return;
+    for (const QAction* button : controls().Toolbar2->actions()) {
+        if (!button->isChecked())
+            continue;
+        const QString key = button->data().toString();
+        for (const Tool& tool : tools)
+            if (key == QString::fromLatin1(tool.key))
+                DrawAdapter::SetEditMode(tool.mode, tool.shape, tool.polyKind);
+        return;
+    }
+}
+
+bool LabelProject::deleteLock()
+{
+    return reported("deleteLock", [&] {
+        const drawctl::Objects objects = pdWork->ActivePage().Objects();
+        // Downwards, so the positions still to visit stay valid.
+        for (int position = objects.Count(); position >= 1; --position) {
+            const drawctl::DrawObject object = objects.Item(position);
+            if (object.Protection().Locked())
+                object.Delete();
+        }
+    });
+}
+
+void LabelProject::LockSelection(bool locked)
+{
+    const drawctl::SelectionItems items = DrawAdapter::pdSelection.Items();
+    items.Protection().setPinned(locked);
+    items.Protection().setLocked(locked);
+}
