@@ -1,6 +1,7 @@
 #include "frmMain.h"
 #include "conversion.h"
 #include "draw_adapter.h"
+#include "colors.h"
 #include "drawctl.h"
 #include "label_dialogs.h"
 #include "current_font.h"
@@ -35,12 +36,6 @@ namespace {
 constexpr uint32_t MidGrey = 0x808080;
 constexpr int NavButtonTwips = 255;
 constexpr int PageBoxWidthTwips = 600;
-
-// A colour in the 0x00BBGGRR layout.
-QColor fromBgr(uint32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -131,7 +126,7 @@ void frmMain::fillFontList()
 void frmMain::setBackgroundColor(uint32_t color)
 {
     QPalette palette = centralWidget()->palette();
-    palette.setColor(QPalette::Window, fromBgr(color));
+    palette.setColor(QPalette::Window, drawctl::ToQColor(color));
     centralWidget()->setPalette(palette);
 }
 
@@ -391,8 +386,10 @@ void frmMain::buildBars()
     CoolBar2->setObjectName(S("CoolBar2"));
     CoolBar2->setAutoFillBackground(true);
     // The bars keep the desktop's colours over the grey client area.
+    QPalette barPalette = QApplication::palette();
+    barPalette.setColor(QPalette::Window, barPalette.color(QPalette::Window));
     for (QWidget* bar : {CoolBar1, CoolBar2})
-        bar->setPalette(QApplication::palette());
+        bar->setPalette(barPalette);
     auto* left = new QVBoxLayout(CoolBar2);
     left->setContentsMargins(1, 2, 1, 2);
     Toolbar2 = new QToolBar(CoolBar2);
@@ -548,6 +545,9 @@ void frmMain::buildNavigation()
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(true);
     TabStrip1->setDrawBase(false);
+    // The tabs share the navigation row's height.
+    TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 10px; margin: 0; }")
+                                 .arg(TwipsToPixels(NavButtonTwips) - 2));
     TabStrip1->hide();
 }
 

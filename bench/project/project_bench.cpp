@@ -1,0 +1,147 @@
+// Speed of loading and saving a project of 100 labels with 20 objects each,
+// and of one page switch.
+
+#include "ado.h"
+#include "drawctl.h"
+#include "drawing_blob.h"
+#include "file_system.h"
+#include "frmMain.h"
+#include "main_module.h"
+#include "prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Anything that would ask the user fails the benchmark instead.
+class NoQuestions : public Prompts::MessageBoxPrompter {
+public:
+    int MsgBox(const QString& prompt, int, const QString&) override
+    {
+        qFatal("unexpected message: %s", qPrintable(prompt));
+        return Prompts::vbOK;
+    }
+};
+
+QByteArray labelDrawing(int label)
+{
+    drawctl::DrawCtl canvas;
+    canvas.ActivePage().setWidth(63.5);
+    canvas.ActivePage().setHeight(38.1);
+    drawctl::Objects objects = canvas.ActivePage().Objects();
+    for (int i = 0; i < 20; ++i) {
+        if (i % 2 == 0)
+            objects.AddText(QStringLiteral("Label %1 line %2").arg(label).arg(i), 1 + i % 5, 1 + i);
+        else
+            objects.AddShape(1 + i % 10, 2 * (i % 8), 2 + i, 10, 6).Fill().setFillColor(0x2050A0u + i);
+    }
+    return DrawingBlob::Wrap(canvas.SaveToMemory());
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString project;
+
+    Fixture()
+    {
+        MainModule::strAppPath = dir.path() + u'/';
+        QDir().mkpath(dir.path() + QStringLiteral("/Template/Blank"));
+        QDir().mkpath(dir.path() + QStringLiteral("/temp"));
+        const QString blanks = QStringLiteral(MARQUILL_APP_DIR "/Template/Blank/");
+        for (const char* name : {"dfblank.lbi", "subpak.lbi", "piccolect.lbi"})
+            Runtime::FileCopy(blanks + QString::fromLatin1(name),
+                              MainModule::strAppPath + QStringLiteral("Template/Blank/") + QString::fromLatin1(name));
+
+        project = MainModule::strAppPath + QStringLiteral("big.lbl");
+        Runtime::FileCopy(blanks + QStringLiteral("dfblank.lbi"), project);
+        ADODB::Connection cnn;
+        cnn.Open(project);
+        cnn.BeginTrans();
+        for (const char* table : {"PicTable", "ThumbTable"}) {
+            ADODB::Recordset rs;
+            rs.Open(QString::fromLatin1(table), cnn);
+            for (int page = 0; page <= 100; ++page) {
+                rs.AddNew();
+                rs.Fields()["ID"] = page + 1;
+                rs.Fields()["Name"] = QStringLiteral("Label%1").arg(page);
+                rs.Fields()["Picture"] = labelDrawing(page);
+                rs.Update();
+            }
+        }
+        ADODB::Recordset detail;
+        detail.Open(QStringLiteral("PicDetail"), cnn);
+        detail.AddNew();
+        for (auto [column, value] : {std::pair{"numcol", 3.0}, {"numrow", 7.0}, {"offsetcol", 7.25},
+                                     {"offsetrow", 15.15}, {"spacecol", 2.5}, {"spacerow", 0.0},
+                                     {"width", 63.5}, {"height", 38.1}})
+            detail.Fields()[column] = value;
+        detail.Fields()["labelcode"] = QStringLiteral("QV221");
+        detail.Fields()["landscape"] = false;
+        detail.Update();
+        cnn.CommitTrans();
+        cnn.Close();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void LoadProjectOf100Labels(benchmark::State& state)
+{
+    frmMain window;
+    for (auto _ : state) {
+        window.LoadLabelFile(fixture().project);
+        state.PauseTiming();
+        window.closeProject(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadProjectOf100Labels)->Unit(benchmark::kMillisecond);
+
+void SaveProjectOf100Labels(benchmark::State& state)
+{
+    frmMain window;
+    window.LoadLabelFile(fixture().project);
+    const QString target = MainModule::strAppPath + QStringLiteral("saved.lbl");
+    for (auto _ : state)
+        window.Project->SaveLabelFile(target);
+    window.closeProject(0);
+}
+BENCHMARK(SaveProjectOf100Labels)->Unit(benchmark::kMillisecond);
+
+void SwitchPage(benchmark::State& state)
+{
+    frmMain window;
+    window.LoadLabelFile(fixture().project);
+    window.Project->GoNext();
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward)
+            window.Project->GoNext();
+        else
+            window.Project->GoPrev();
+        forward = !forward;
+    }
+    window.closeProject(0);
+}
+BENCHMARK(SwitchPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NoQuestions noQuestions;
+    Prompts::SetMessageBoxPrompter(&noQuestions);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
