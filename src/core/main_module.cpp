@@ -23,6 +23,7 @@ void ResetState()
     strAppPath.clear();
     strProjectFile.clear();
     blProjectOpen = false;
+    lngCurObjId = lngNewObjId = 0;
     blLandscapePreset = false;
     blLandscape = false;
     intNumCol = intNumRow = intLabelPerSheet = 0;

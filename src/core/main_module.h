@@ -27,6 +27,11 @@ inline bool blProjectOpen = false;     // from the start of a load to the end of
 inline bool blLandscapePreset = false; // the next load takes blLandscape, not the file's orientation
 inline bool blLandscape = false;       // orientation of the open project
 
+// The object last accepted by a canvas's object-selected event, and the
+// object last added to a canvas.
+inline int32_t lngCurObjId = 0;
+inline int32_t lngNewObjId = 0;
+
 // The sheet layout of the open project, in millimetres.
 inline int16_t intNumCol = 0;
 inline int16_t intNumRow = 0;

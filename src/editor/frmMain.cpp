@@ -803,117 +803,20 @@ void frmMain::EndPolygonDraw()
     }
 }
 
-void frmMain::connectCommands()
+void frmMain::ShowNewProjectDialog(NewProjectKind kind)
 {
-    auto on = [this](const char* name, auto handler) {
-        QAction* a = findChild<QAction*>(QString::fromLatin1(name));
-        Q_ASSERT(a);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
-    on("mnuFileSave", [this] { Project->saveFile(); });
-    on("mnuFileSaveAs", [this] { Project->saveFileAs(); });
-    on("mnuFileClose", [this] { Project->closeProject(2); });
-
-    on("mnuViewMaster", [this] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
-        Project->GoMaster();
-    });
-    on("mnuViewLabelPrevious", [this] { Project->GoPrev(); });
-    on("mnuViewLabelNext", [this] { Project->GoNext(); });
-    on("mnuViewLabelLast", [this] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
-        Project->GoLast();
-    });
-    on("mnuViewLabelGoto", [this] { mnuViewLabelGoto_Click(); });
-
-    on("mnuLabelNew", [this] { Project->AddTab(); });
-    on("mnuLabelCopy", [this] {
-        Guarded(QStringLiteral("mnuLabelCopy_Click"), ErrorOrigin::MainWindow, [this] { Project->CopyTab(); });
-    });
-    on("mnuLabelDelete", [this] { Project->DelTab(); });
-    on("mnuLabelRename", [this] { Project->RenameTab(); });
-
-    for (int i = 0; i < 6; ++i)
-        connect(btnMovePage[i], &QToolButton::clicked, this, [this, i] { btnMovePage_Click(i); });
-
-    for (QAction* button : Toolbar1->actions()) {
-        const QString key = button->data().toString();
-        if (key == QStringLiteral("Open"))
-            connect(button, &QAction::triggered, this, [this] {
-                EndPolygonDraw();
-                mnuFileOpen_Click();
-            });
-        else if (key == QStringLiteral("Save"))
-            connect(button, &QAction::triggered, this, [this] {
-                EndPolygonDraw();
-                Project->saveFile();
-            });
-    }
-
-    TabStrip1->installEventFilter(this);
-    txtPageId->installEventFilter(this);
+    ShowPending(kind == NewProjectKind::PreDesign ? QStringLiteral("New Project from Pre-Design")
+                                                  : QStringLiteral("New Project from Blank Label"));
+    setEnabled(true);
 }
 
-void frmMain::mnuFileOpen_Click()
+void frmMain::ShowPickerColor(uint32_t color)
 {
-    if (MainModule::blProjectOpen)
-        Project->closeProject(0);
-    Project->openFile();
-}
-
-void frmMain::mnuViewLabelGoto_Click()
-{
-    setEnabled(false);
-    auto* dialog = new frmGoLabel(*Project, this);
-    dialog->show();
-}
-
-void frmMain::btnMovePage_Click(int index)
-{
-    Guarded(QStringLiteral("btnMovePage_Click"), ErrorOrigin::MainWindow, [&] {
-        EndPolygonDraw();
-        switch (index) {
-        case 0:
-            Project->intOldSelectTab = Project->intCurSelectTab;
-            Project->GoMaster();
-            break;
-        case 1: Project->GoPrev(); break;
-        case 2: Project->GoNext(); break;
-        case 3:
-            Project->intOldSelectTab = Project->intCurSelectTab;
-            Project->GoLast();
-            break;
-        case 4: Project->AddTab(); break;
-        case 5: Project->CopyTab(); break;
-        default: break;
-        }
-    });
-}
-
-void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position)
-{
-    Guarded(QStringLiteral("TabStrip1_MouseDown"), ErrorOrigin::MainWindow, [&] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
-        MainModule::TabStripExtent strip;
-        strip.left = PixelsToTwips(TabStrip1->x());
-        for (int i = 0; i < TabStrip1->count(); ++i) {
-            const QRect tab = TabStrip1->tabRect(i);
-            strip.tabs.append({static_cast<double>(PixelsToTwips(TabStrip1->x() + tab.x())),
-                               static_cast<double>(PixelsToTwips(tab.width()))});
-        }
-        const int32_t x = Runtime::CLng(position.x() * TwipsPerPixel);
-        const std::optional<int32_t> tab = MainModule::GetTabFromPoint(strip, x);
-        if (tab && *tab != -1) {
-            Project->intCurSelectTab = Runtime::CInt(*tab);
-            if (Project->intCurSelectTab != Project->intOldSelectTab) {
-                TabStrip1->setCurrentIndex(Project->intCurSelectTab - 1);
-                Project->GoLabel(Project->intCurSelectTab - 1);
-            }
-        }
-        if (button == Qt::RightButton)
-            mnuLabel->popup(TabStrip1->mapToGlobal(position.toPoint()));
-    });
+    QPalette palette = ColorPicker1->palette();
+    palette.setColor(QPalette::Window, drawctl::ToQColor(color));
+    ColorPicker1->setPalette(palette);
+    ColorPicker1->setAutoFillBackground(true);
+    ColorPicker1->setProperty("Color", color);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -113,11 +113,30 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QListWidget* List1 = nullptr;
 
-    // Command handlers.
+    // The text dialog's mode for its next opening: "add" or "edit" the
+    // text object insertEditId.
+    QString insertTextType;
+    int32_t insertEditId = 0;
+
+    // ---- commands
+    enum class NewProjectKind { PreDesign, BlankLabel };
+    // Closes the open project (asking first) and shows a new-project dialog.
+    void NewProject(NewProjectKind kind);
     void mnuFileOpen_Click();
+    void mnuEditClear_Click();
+    void mnuViewLabelGoto_Click();
+    void Toolbar1_ButtonClick(QAction* button);
+    void Toolbar1_ButtonMenuClick(const QString& key);
+    void Toolbar2_ButtonClick(QAction* button);
     void btnMovePage_Click(int index);
     void TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position);
-    void mnuViewLabelGoto_Click();
+
+    // ---- events of the visible canvases
+    void DrawCtl_KeyDown(int keyCode);
+    void DrawCtl_DblClick();
+    void DrawCtl_MouseDown(const QString& procedure, int button);
+    void DrawCtl_SelectionChange();
+    void DrawCtl_ObjectSelected(drawctl::DrawCtl* canvas, int32_t id);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,6 +155,12 @@ private:
     void fillFontList();
     void setBackgroundColor(uint32_t color);
     void connectCommands();
+    QAction* command(const char* name) const;
+    // A command whose window is not part of this version says so.
+    void ShowPending(const QString& what);
+    void ShowNewProjectDialog(NewProjectKind kind);
+    void ShowPickerColor(uint32_t color);
+    void releaseStyleButtons();
     // The canvas shown: the label view when it is visible, else the master.
     drawctl::DrawCtl* visibleCanvas() const;
 

@@ -1,0 +1,482 @@
+// The main window's commands: the menus, the Properties pop-up menu, the
+// main and drawing tool bars, the navigation buttons, and the events of the
+// two visible canvases.
+
+#include "conversion.h"
+#include "current_font.h"
+#include "draw_adapter.h"
+#include "drawctl.h"
+#include "error_handler.h"
+#include "frmMain.h"
+#include "frmWizard.h"
+#include "label_dialogs.h"
+#include "main_module.h"
+#include "merge_state.h"
+#include "prompts.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// An edit state of the drawing tools: mode, shape type, poly kind.
+struct EditState {
+    int32_t mode, shape, polyKind;
+};
+
+struct DrawingTool {
+    const char* key;
+    EditState state;
+};
+
+constexpr DrawingTool DrawingTools[] = {
+    {"Select", {1, -1, -1}},    {"Rotate", {2, -1, -1}},  {"Edit Point", {3, -1, -1}}, {"Rectangle", {4, 1, -1}},
+    {"Triangle", {4, 5, -1}},   {"Ellipse", {4, 3, -1}},  {"Polygon", {4, 0, 2}},      {"Line", {4, 20, -1}},
+    {"Curve", {4, 0, 1}},       {"Free Hand", {4, 0, 3}},
+};
+
+struct DrawMenuEntry {
+    const char* name;
+    EditState state;
+};
+
+constexpr DrawMenuEntry DrawMenu[] = {
+    {"mnuDrawLine", {4, 20, -1}},          {"mnuDrawCurve", {4, 0, 1}},         {"mnuDrawArc", {4, 19, -1}},
+    {"mnuDrawFreeForm", {4, 0, 3}},        {"mnuDrawScribble", {4, 0, 3}},      {"mnuDrawRectangle", {4, 1, -1}},
+    {"mnuDrawTriangle", {4, 5, -1}},       {"mnuDrawEllipse", {4, 3, -1}},      {"mnuDrawPolygon", {4, 0, 2}},
+    {"mnuDrawRoundedRect", {4, 2, -1}},    {"mnuDrawRightTriangle", {4, 6, -1}}, {"mnuDrawStar", {4, 12, -1}},
+    {"mnuDrawDiamond", {4, 4, -1}},        {"mnuDrawPentagon", {4, 56, -1}},    {"mnuDrawHexagon", {4, 9, -1}},
+    {"mnuDrawOctagon", {4, 10, -1}},       {"mnuDrawParallelogram", {4, 7, -1}}, {"mnuDrawTrapezoid", {4, 8, -1}},
+    {"mnuDrawLeftArrow", {4, 66, -1}},     {"mnuDrawPlusSign", {4, 11, -1}},
+};
+
+// Commands whose windows come with later work: each names what it opens.
+struct PendingCommand {
+    const char* name;
+    const char* what;
+};
+
+constexpr PendingCommand PendingCommands[] = {
+    {"mnuFilePrint", "Print"},
+    {"mnuFilePrintSetup", "Print Setup"},
+    {"mnuFilePrintPreview", "Print Preview"},
+    {"mnuFilePrintCustom", "Page Custom"},
+    {"mnuInsertBarcode", "Barcode"},
+    {"mnuInsertText", "Text"},
+    {"mnuInsertRoundText", "Circled Text"},
+    {"mnuInsertSerialNum", "Serial Number"},
+    {"mnuInsertDateTime", "Date and Time"},
+    {"mnuInsertImage", "Image"},
+    {"mnuViewGridShow", "Show Grid"},
+    {"mnuViewGridHide", "Hide Grid"},
+    {"mnuViewGridSnap", "Snap To Grid"},
+    {"mnuViewGridSet", "Setting Grid"},
+    {"mnuViewZoom200", "Zoom"},
+    {"mnuViewZoom150", "Zoom"},
+    {"mnuViewZoom100", "Zoom"},
+    {"mnuViewZoom75", "Zoom"},
+    {"mnuViewZoom50", "Zoom"},
+    {"mnuViewZoom25", "Zoom"},
+    {"mnuViewZoomCustom", "Zoom"},
+    {"mnuViewFitToPage", "Fit to Page"},
+    {"mnuViewFitToWidth", "Fit to Width"},
+    {"mnuViewFitToHeight", "Fit to Height"},
+    {"mnuViewFitToSelection", "Fit to Selection"},
+    {"mnuLayoutBring2Front", "Bring to Front"},
+    {"mnuLayoutSend2Back", "Send to Back"},
+    {"mnuLayoutBringForward", "Bring Forward"},
+    {"mnuLayoutSendBackward", "Send Backward"},
+    {"mnuLayoutGroup", "Group"},
+    {"mnuLayoutUnGroup", "UnGroup"},
+    {"mnuFormatTxt", "Format Text"},
+    {"mnuFormatLineStyle", "Line Style"},
+    {"mnuFormatLineArrow", "Line Arrow"},
+    {"mnuFormatFillSolid", "Solid Fill"},
+    {"mnuFormatFillShade", "Shade Fill"},
+    {"mnuFormatFillPattern", "Pattern Fill"},
+    {"mnuFormatFillTexture", "Texture Fill"},
+    {"mnuFormatFillPicture", "Picture Fill"},
+    {"mnuFormatShadowStyle", "Shadow Style"},
+    {"mnuFormatShadowEffect", "Shadow Effect"},
+    {"mnuFormatEffect", "Transparency"},
+    {"mnuDbCreate", "Create New Database"},
+    {"mnuDbLoad", "Load Database"},
+    {"mnuDbDataEdit", "Edit Data"},
+};
+
+// The Properties items run the Edit or Format item of the same name.
+constexpr std::pair<const char*, const char*> PropertiesItems[] = {
+    {"mnuPropCut", "mnuEditCut"},
+    {"mnuPropCopy", "mnuEditCopy"},
+    {"mnuPropPaste", "mnuEditPaste"},
+    {"mnuPropClear", "mnuEditClear"},
+    {"mnuPropTxt", "mnuFormatTxt"},
+    {"mnuPropLineStyle", "mnuFormatLineStyle"},
+    {"mnuPropLineArrow", "mnuFormatLineArrow"},
+    {"mnuPropFillSolid", "mnuFormatFillSolid"},
+    {"mnuPropFillShade", "mnuFormatFillShade"},
+    {"mnuPropFillPattern", "mnuFormatFillPattern"},
+    {"mnuPropFillTexture", "mnuFormatFillTexture"},
+    {"mnuPropFillPicture", "mnuFormatFillPicture"},
+    {"mnuPropShadowStyle", "mnuFormatShadowStyle"},
+    {"mnuPropShadowEffect", "mnuFormatShadowEffect"},
+    {"mnuPropEffect", "mnuFormatEffect"},
+};
+
+bool polygonBeingDrawn()
+{
+    const drawctl::Environment env = DrawAdapter::pdEnv;
+    return !env.IsNothing() && env.PolyKind() == 2 && env.ShapeType() == 0 && env.EditMode() == 4;
+}
+
+} // namespace
+
+QAction* frmMain::command(const char* name) const
+{
+    QAction* action = findChild<QAction*>(QString::fromLatin1(name));
+    Q_ASSERT_X(action, "frmMain::command", name);
+    return action;
+}
+
+void frmMain::ShowPending(const QString& what)
+{
+    Prompts::MsgBox(QStringLiteral("%1 is not available in this version of Marquill.").arg(what),
+                    Prompts::vbInformation);
+}
+
+void frmMain::connectCommands()
+{
+    auto on = [this](const char* name, auto handler) {
+        connect(command(name), &QAction::triggered, this, handler);
+    };
+
+    // File
+    on("mnuFileNewDesign", [this] { NewProject(NewProjectKind::PreDesign); });
+    on("mnuFileNewTemplate", [this] { NewProject(NewProjectKind::BlankLabel); });
+    on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
+    on("mnuFileSave", [this] { Project->saveFile(); });
+    on("mnuFileSaveAs", [this] { Project->saveFileAs(); });
+    on("mnuFileClose", [this] { Project->closeProject(2); });
+
+    // Edit: the visible canvas, Delete the active drawing.
+    auto onCanvas = [this](const char* name, const char* procedure, void (drawctl::DrawCtl::*call)()) {
+        connect(command(name), &QAction::triggered, this, [this, procedure, call] {
+            Guarded(QString::fromLatin1(procedure), ErrorOrigin::MainWindow, [&] { (visibleCanvas()->*call)(); });
+        });
+    };
+    onCanvas("mnuEditUndo", "mnuEditUndo_Click", &drawctl::DrawCtl::Undo);
+    onCanvas("mnuEditRedo", "mnuEditRedo_Click", &drawctl::DrawCtl::Redo);
+    onCanvas("mnuEditCut", "mnuEditCut_Click", &drawctl::DrawCtl::Cut);
+    onCanvas("mnuEditCopy", "mnuEditCopy_Click", &drawctl::DrawCtl::Copy);
+    onCanvas("mnuEditPaste", "mnuEditPaste_Click", &drawctl::DrawCtl::Paste);
+    on("mnuEditClear", [this] { mnuEditClear_Click(); });
+
+    // View
+    on("mnuViewMaster", [this] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        Project->GoMaster();
+    });
+    on("mnuViewLabelPrevious", [this] { Project->GoPrev(); });
+    on("mnuViewLabelNext", [this] { Project->GoNext(); });
+    on("mnuViewLabelLast", [this] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        Project->GoLast();
+    });
+    on("mnuViewLabelGoto", [this] { mnuViewLabelGoto_Click(); });
+
+    // Label
+    on("mnuLabelNew", [this] { Project->AddTab(); });
+    on("mnuLabelCopy", [this] {
+        Guarded(QStringLiteral("mnuLabelCopy_Click"), ErrorOrigin::MainWindow, [this] { Project->CopyTab(); });
+    });
+    on("mnuLabelDelete", [this] { Project->DelTab(); });
+    on("mnuLabelRename", [this] { Project->RenameTab(); });
+
+    // Draw: the edit state only; the tool bar's pressed button stays.
+    for (const DrawMenuEntry& entry : DrawMenu) {
+        const EditState state = entry.state;
+        on(entry.name, [state] { DrawAdapter::SetEditMode(state.mode, state.shape, state.polyKind); });
+    }
+
+    // Database
+    on("mnuDbInsertField", [this] {
+        if (MergeDb::blDbConnected)
+            ShowPending(QStringLiteral("Insert Field"));
+    });
+
+    for (const PendingCommand& pending : PendingCommands) {
+        const QString what = QString::fromLatin1(pending.what);
+        on(pending.name, [this, what] { ShowPending(what); });
+    }
+    for (auto [item, target] : PropertiesItems) {
+        QAction* runs = command(target);
+        on(item, [runs] { runs->trigger(); });
+    }
+
+    // Tool bars and navigation.
+    connect(Toolbar1, &QToolBar::actionTriggered, this, &frmMain::Toolbar1_ButtonClick);
+    for (QAction* entry : Toolbar1->actions().constFirst()->menu()->actions())
+        connect(entry, &QAction::triggered, this, [this, entry] { Toolbar1_ButtonMenuClick(entry->data().toString()); });
+    connect(Toolbar2, &QToolBar::actionTriggered, this, &frmMain::Toolbar2_ButtonClick);
+    for (int i = 0; i < 6; ++i)
+        connect(btnMovePage[i], &QToolButton::clicked, this, [this, i] { btnMovePage_Click(i); });
+
+    // The two visible canvases; the hidden one raises nothing handled.
+    for (drawctl::DrawCtl* canvas : {DrawCtl1, DrawCtl2}) {
+        connect(canvas, &drawctl::DrawCtl::KeyDown, this, [this](int keyCode, int) { DrawCtl_KeyDown(keyCode); });
+        connect(canvas, &drawctl::DrawCtl::DblClick, this, [this] { DrawCtl_DblClick(); });
+        const QString mouseDown = canvas == DrawCtl1 ? QStringLiteral("DrawCtl1_MouseDown")
+                                                     : QStringLiteral("DrawCtl2_MouseDown");
+        connect(canvas, &drawctl::DrawCtl::MouseDown, this,
+                [this, mouseDown](int button, int, double, double) { DrawCtl_MouseDown(mouseDown, button); });
+        connect(canvas, &drawctl::DrawCtl::SelectionChange, this, [this] { DrawCtl_SelectionChange(); });
+        connect(canvas, &drawctl::DrawCtl::ObjectSelected, this,
+                [this, canvas](drawctl::ObjectId id) { DrawCtl_ObjectSelected(canvas, id); });
+        connect(canvas, &drawctl::DrawCtl::ObjectAdded, this,
+                [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
+    }
+
+    TabStrip1->installEventFilter(this);
+    txtPageId->installEventFilter(this);
+}
+
+void frmMain::NewProject(NewProjectKind kind)
+{
+    setEnabled(false);
+    if (MainModule::blProjectOpen) {
+        Project->closeProject(2);
+        if (MainModule::blProjectOpen) {
+            setEnabled(true);
+            return;
+        }
+    }
+    ShowNewProjectDialog(kind);
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (MainModule::blProjectOpen)
+        Project->closeProject(0);
+    Project->openFile();
+}
+
+void frmMain::mnuEditClear_Click()
+{
+    Guarded(QStringLiteral("mnuEditClear_Click"), ErrorOrigin::MainWindow, [] {
+        if (DrawAdapter::SelectionExists2())
+            DrawAdapter::pdSelection.Items().Delete();
+    });
+}
+
+void frmMain::mnuViewLabelGoto_Click()
+{
+    setEnabled(false);
+    auto* dialog = new frmGoLabel(*Project, this);
+    dialog->show();
+}
+
+void frmMain::Toolbar1_ButtonClick(QAction* button)
+{
+    Guarded(QStringLiteral("Toolbar1_ButtonClick"), ErrorOrigin::MainWindow, [&] {
+        EndPolygonDraw();
+        static const std::pair<const char*, const char*> keys[] = {
+            {"New", "mnuFileNewTemplate"}, {"Open", "mnuFileOpen"},   {"Save", "mnuFileSave"},
+            {"Print", "mnuFilePrint"},     {"Print Preview", "mnuFilePrintPreview"},
+            {"Cut", "mnuEditCut"},         {"Copy", "mnuEditCopy"},   {"Paste", "mnuEditPaste"},
+            {"Undo", "mnuEditUndo"},       {"Redo", "mnuEditRedo"},
+        };
+        const QString key = button->data().toString();
+        for (auto [name, menu] : keys)
+            if (key == QString::fromLatin1(name)) {
+                command(menu)->trigger();
+                return;
+            }
+    });
+}
+
+void frmMain::Toolbar1_ButtonMenuClick(const QString& key)
+{
+    Guarded(QStringLiteral("Toolbar1_ButtonMenuClick"), ErrorOrigin::MainWindow, [&] {
+        if (key == QStringLiteral("PreDesign"))
+            command("mnuFileNewDesign")->trigger();
+        else if (key == QStringLiteral("Template"))
+            command("mnuFileNewTemplate")->trigger();
+    });
+}
+
+void frmMain::Toolbar2_ButtonClick(QAction* button)
+{
+    Guarded(QStringLiteral("Toolbar2_ButtonClick"), ErrorOrigin::MainWindow, [&] {
+        if (!DrawAdapter::pdEnv.IsNothing() && DrawAdapter::pdEnv.PolyKind() == 2) {
+            if (DrawCtl1->isVisible())
+                DrawCtl1->EndPolygon();
+            if (DrawCtl2->isVisible())
+                DrawCtl2->EndPolygon();
+        }
+        const QString key = button->data().toString();
+        for (const DrawingTool& tool : DrawingTools)
+            if (key == QString::fromLatin1(tool.key)) {
+                DrawAdapter::SetEditMode(tool.state.mode, tool.state.shape, tool.state.polyKind);
+                return;
+            }
+
+        QString opens;
+        if (key == QStringLiteral("addText")) {
+            if (!DrawAdapter::SelectionExists2()) {
+                insertTextType = QStringLiteral("add");
+            } else if (DrawAdapter::GetShapeTypeName(MainModule::lngCurObjId) == QStringLiteral("Plain Text")) {
+                insertTextType = QStringLiteral("edit");
+                insertEditId = MainModule::lngCurObjId;
+            }
+            opens = QStringLiteral("Text");
+        } else if (key == QStringLiteral("addImage")) {
+            opens = QStringLiteral("Image");
+        } else if (key == QStringLiteral("addCText")) {
+            opens = QStringLiteral("Circled Text");
+        } else if (key == QStringLiteral("addBarcode")) {
+            opens = QStringLiteral("Barcode");
+        } else {
+            return;
+        }
+        // The insert tools hand over to their dialog and put the select
+        // tool back while it is open.
+        button->setChecked(false);
+        ShowPending(opens);
+        DrawAdapter::pdSelection.Clear();
+        DrawAdapter::SetEditMode(1, -1, -1);
+        Toolbar2->actions().constFirst()->setChecked(true);
+    });
+}
+
+void frmMain::btnMovePage_Click(int index)
+{
+    Guarded(QStringLiteral("btnMovePage_Click"), ErrorOrigin::MainWindow, [&] {
+        EndPolygonDraw();
+        switch (index) {
+        case 0:
+            Project->intOldSelectTab = Project->intCurSelectTab;
+            Project->GoMaster();
+            break;
+        case 1: Project->GoPrev(); break;
+        case 2: Project->GoNext(); break;
+        case 3:
+            Project->intOldSelectTab = Project->intCurSelectTab;
+            Project->GoLast();
+            break;
+        case 4: Project->AddTab(); break;
+        case 5: Project->CopyTab(); break;
+        default: break;
+        }
+    });
+}
+
+void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position)
+{
+    Guarded(QStringLiteral("TabStrip1_MouseDown"), ErrorOrigin::MainWindow, [&] {
+        Project->intOldSelectTab = Project->intCurSelectTab;
+        MainModule::TabStripExtent strip;
+        strip.left = PixelsToTwips(TabStrip1->x());
+        for (int i = 0; i < TabStrip1->count(); ++i) {
+            const QRect tab = TabStrip1->tabRect(i);
+            strip.tabs.append({static_cast<double>(PixelsToTwips(TabStrip1->x() + tab.x())),
+                               static_cast<double>(PixelsToTwips(tab.width()))});
+        }
+        const int32_t x = Runtime::CLng(position.x() * TwipsPerPixel);
+        const std::optional<int32_t> tab = MainModule::GetTabFromPoint(strip, x);
+        if (tab && *tab != -1) {
+            Project->intCurSelectTab = Runtime::CInt(*tab);
+            if (Project->intCurSelectTab != Project->intOldSelectTab) {
+                TabStrip1->setCurrentIndex(Project->intCurSelectTab - 1);
+                Project->GoLabel(Project->intCurSelectTab - 1);
+            }
+        }
+        if (button == Qt::RightButton)
+            mnuLabel->popup(TabStrip1->mapToGlobal(position.toPoint()));
+    });
+}
+
+void frmMain::DrawCtl_KeyDown(int keyCode)
+{
+    if (keyCode == 8)
+        command("mnuEditClear")->trigger();
+}
+
+void frmMain::DrawCtl_DblClick()
+{
+    Guarded(QStringLiteral("DrawCtl_DblClick"), ErrorOrigin::MainWindow, [&] {
+        if (DrawAdapter::GetShapeTypeName(MainModule::lngCurObjId) != QStringLiteral("Plain Text"))
+            return;
+        insertTextType = QStringLiteral("edit");
+        insertEditId = MainModule::lngCurObjId;
+        ShowPending(QStringLiteral("Text"));
+    });
+}
+
+void frmMain::DrawCtl_MouseDown(const QString& procedure, int button)
+{
+    Project->blModified = true;
+    Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+        if (button != 2)
+            return;
+        if (polygonBeingDrawn()) {
+            if (DrawCtl1->isVisible())
+                DrawCtl1->EndPolygon();
+            if (DrawCtl2->isVisible())
+                DrawCtl2->EndPolygon();
+            return;
+        }
+        if (DrawAdapter::SelectionExists())
+            mnuProp->popup(QCursor::pos());
+    });
+}
+
+void frmMain::releaseStyleButtons()
+{
+    for (const char* key : {"chkBold", "chkItalic", "chkUnder"})
+        command(key)->setChecked(false);
+    CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
+}
+
+void frmMain::DrawCtl_SelectionChange()
+{
+    releaseStyleButtons();
+}
+
+void frmMain::DrawCtl_ObjectSelected(drawctl::DrawCtl* canvas, drawctl::ObjectId id)
+{
+    Guarded(QStringLiteral("DrawCtl_ObjectSelected"), ErrorOrigin::MainWindow, [&] {
+        const drawctl::DrawObject object = DrawAdapter::pdObjects.ItemById(id);
+        // A master copy on a label is seen, not edited.
+        if (canvas == DrawCtl1 && object.Protection().Locked())
+            return;
+        MainModule::lngCurObjId = id;
+        releaseStyleButtons();
+        if (DrawAdapter::GetShapeTypeName(id) == QStringLiteral("Plain Text")) {
+            const drawctl::ObjectFont font = object.Text().Font();
+            CurrentFont::strFontName = font.FaceName();
+            CurrentFont::lngFontSize = Runtime::CLng(font.Size());
+            const std::pair<bool, const char*> styles[] = {
+                {font.Bold(), "chkBold"}, {font.Italic(), "chkItalic"}, {font.Underline(), "chkUnder"}};
+            for (auto [on, key] : styles)
+                if (on)
+                    command(key)->setChecked(true);
+            CurrentFont::blFontBold = font.Bold();
+            CurrentFont::blFontItalic = font.Italic();
+            CurrentFont::blFontUnder = font.Underline();
+            // A face the list does not offer leaves the box as it is.
+            const int face = Combo2->findText(CurrentFont::strFontName, Qt::MatchFixedString);
+            if (face >= 0)
+                Combo2->setCurrentIndex(face);
+            Combo3->setEditText(QString::number(CurrentFont::lngFontSize));
+        }
+        ShowPickerColor(object.Fill().FillColor());
+    });
+}
