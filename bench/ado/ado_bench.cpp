@@ -104,21 +104,25 @@ void BM_AppendRowsEachCommitted(benchmark::State& state)
 }
 BENCHMARK(BM_AppendRowsEachCommitted)->Arg(500)->Unit(benchmark::kMillisecond);
 
+// A merge table holding kRows rows.
+void CreateFilledMergeTable(const QString& path)
+{
+    CreateMergeTable(path);
+    Connection cnn;
+    cnn.Open(Connect(path));
+    Recordset rs;
+    rs.Open("label_table", cnn);
+    cnn.BeginTrans();
+    AppendRows(rs, kRows);
+    cnn.CommitTrans();
+}
+
 // Opening the table and reading every field of every row, first to last.
 void BM_ReadRows(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("merge.mdb");
-    CreateMergeTable(path);
-    {
-        Connection cnn;
-        cnn.Open(Connect(path));
-        Recordset rs;
-        rs.Open("label_table", cnn);
-        cnn.BeginTrans();
-        AppendRows(rs, kRows);
-        cnn.CommitTrans();
-    }
+    CreateFilledMergeTable(path);
     for (auto _ : state) {
         Connection cnn;
         cnn.Open(Connect(path));
@@ -144,16 +148,7 @@ void BM_ReadRowsByName(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("merge.mdb");
-    CreateMergeTable(path);
-    {
-        Connection cnn;
-        cnn.Open(Connect(path));
-        Recordset rs;
-        rs.Open("label_table", cnn);
-        cnn.BeginTrans();
-        AppendRows(rs, kRows);
-        cnn.CommitTrans();
-    }
+    CreateFilledMergeTable(path);
     for (auto _ : state) {
         Connection cnn;
         cnn.Open(Connect(path));

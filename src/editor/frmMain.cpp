@@ -150,6 +150,25 @@ void frmMain::buildMenus()
         return m;
     };
     auto S = [](const char* text) { return QString::fromLatin1(text); };
+    // The Line, Fill, Shadow and Transparency entries, which the Format menu
+    // and the Properties pop-up share under their own name prefixes.
+    auto addFormatItems = [&](QMenu* parent, const char* prefix) {
+        auto name = [prefix](const char* rest) { return QByteArray(prefix) + rest; };
+        QMenu* line = menu(parent, name("Line").constData(), S("Line"));
+        item(line, name("LineStyle").constData(), S("Style"));
+        item(line, name("LineArrow").constData(), S("Arrow"));
+        QMenu* fill = menu(parent, name("Fill").constData(), S("Fill"));
+        item(fill, name("FillSolid").constData(), S("Solid"));
+        item(fill, name("FillShade").constData(), S("Shade"));
+        item(fill, name("FillPattern").constData(), S("Pattern"), {}, true, false);
+        item(fill, name("FillTexture").constData(), S("Texture"));
+        item(fill, name("FillPicture").constData(), S("Picture"));
+        QMenu* shadow = menu(parent, name("Shadow").constData(), S("Shadow"));
+        shadow->menuAction()->setVisible(false);
+        item(shadow, name("ShadowStyle").constData(), S("Style"));
+        item(shadow, name("ShadowEffect").constData(), S("Shadow Effect"));
+        item(parent, name("Effect").constData(), S("Transparency"));
+    };
 
     mnuFile = menu(nullptr, "mnuFile", S("&File"));
     mnuFileNewDesign = item(mnuFile, "mnuFileNewDesign", S("New Project from Pre-Design        "),
@@ -263,20 +282,7 @@ void frmMain::buildMenus()
     mnuFormat = menu(nullptr, "mnuFormat", S("F&ormat"), false);
     item(mnuFormat, "mnuFormatTxt", S("Text"));
     item(mnuFormat, "mnuFormatTxtAlig", S("Alignment"), {}, true, false);
-    QMenu* line = menu(mnuFormat, "mnuFormatLine", S("Line"));
-    item(line, "mnuFormatLineStyle", S("Style"));
-    item(line, "mnuFormatLineArrow", S("Arrow"));
-    QMenu* fill = menu(mnuFormat, "mnuFormatFill", S("Fill"));
-    item(fill, "mnuFormatFillSolid", S("Solid"));
-    item(fill, "mnuFormatFillShade", S("Shade"));
-    item(fill, "mnuFormatFillPattern", S("Pattern"), {}, true, false);
-    item(fill, "mnuFormatFillTexture", S("Texture"));
-    item(fill, "mnuFormatFillPicture", S("Picture"));
-    QMenu* shadow = menu(mnuFormat, "mnuFormatShadow", S("Shadow"));
-    shadow->menuAction()->setVisible(false);
-    item(shadow, "mnuFormatShadowStyle", S("Style"));
-    item(shadow, "mnuFormatShadowEffect", S("Shadow Effect"));
-    item(mnuFormat, "mnuFormatEffect", S("Transparency"));
+    addFormatItems(mnuFormat, "mnuFormat");
     item(mnuFormat, "mnuFormatBarcode", S("Barcode Tyoe"), {}, true, false);
 
     mnuDb = menu(nullptr, "mnuDb", S("&Database"));
@@ -305,20 +311,7 @@ void frmMain::buildMenus()
     item(mnuProp, "mnuPropBarcode", S("Barcode"), {}, true, false);
     mnuProp->addSeparator();
     item(mnuProp, "mnuPropTxt", S("Text"));
-    QMenu* propLine = menu(mnuProp, "mnuPropLine", S("Line"));
-    item(propLine, "mnuPropLineStyle", S("Style"));
-    item(propLine, "mnuPropLineArrow", S("Arrow"));
-    QMenu* propFill = menu(mnuProp, "mnuPropFill", S("Fill"));
-    item(propFill, "mnuPropFillSolid", S("Solid"));
-    item(propFill, "mnuPropFillShade", S("Shade"));
-    item(propFill, "mnuPropFillPattern", S("Pattern"), {}, true, false);
-    item(propFill, "mnuPropFillTexture", S("Texture"));
-    item(propFill, "mnuPropFillPicture", S("Picture"));
-    QMenu* propShadow = menu(mnuProp, "mnuPropShadow", S("Shadow"));
-    propShadow->menuAction()->setVisible(false);
-    item(propShadow, "mnuPropShadowStyle", S("Style"));
-    item(propShadow, "mnuPropShadowEffect", S("Shadow Effect"));
-    item(mnuProp, "mnuPropEffect", S("Transparency"));
+    addFormatItems(mnuProp, "mnuProp");
 
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(mnuHelpAbout, &QAction::triggered, this, [] { frmAbout::ShowAbout(); });

@@ -3,6 +3,7 @@
 
 #include "draw_adapter.h"
 #include "error_handler.h"
+#include "project_errors.h"
 #include "label_project.h"
 
 #include <QAction>
@@ -10,23 +11,13 @@
 
 namespace {
 
-template <typename Body>
-bool reported(const char* procedure, Body&& body)
-{
-    try {
-        body();
-        return true;
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QString::fromLatin1(procedure), ErrorOrigin::MainWindow);
-        return false;
-    }
-}
+using ProjectErrors::Reported;
 
 } // namespace
 
 bool LabelProject::showWorkingPD()
 {
-    return reported("showWorkingPD", [&] {
+    return Reported("showWorkingPD", [&] {
         // The objects move from drawing to drawing directly, not through the
         // clipboard, so composing a page leaves what the user copied alone.
         drawctl::Document& work = pdWork->document();
@@ -61,7 +52,7 @@ bool LabelProject::showWorkingPD()
 
 bool LabelProject::showMasterPD()
 {
-    return reported("showMasterPD", [&] {
+    return Reported("showMasterPD", [&] {
         DrawAdapter::SetActivePD(pdMaster);
         SetDrawTool();
         controls().DrawCtl2->show();
@@ -95,7 +86,7 @@ void LabelProject::SetDrawTool()
 
 bool LabelProject::deleteLock()
 {
-    return reported("deleteLock", [&] {
+    return Reported("deleteLock", [&] {
         const drawctl::Objects objects = pdWork->ActivePage().Objects();
         // Downwards, so the positions still to visit stay valid.
         for (int position = objects.Count(); position >= 1; --position) {

@@ -4,6 +4,7 @@
 #include "draw_adapter.h"
 #include "drawing_blob.h"
 #include "error_handler.h"
+#include "project_errors.h"
 #include "file_system.h"
 #include "label_project.h"
 #include "main_module.h"
@@ -15,17 +16,7 @@ namespace {
 // Pictures move between the picture store and files in pieces of this size.
 constexpr long PieceSize = 16384;
 
-template <typename Body>
-bool reported(const char* procedure, Body&& body)
-{
-    try {
-        body();
-        return true;
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QString::fromLatin1(procedure), ErrorOrigin::MainWindow);
-        return false;
-    }
-}
+using ProjectErrors::Reported;
 
 void closeQuietly(ADODB::Recordset& recordset, ADODB::Connection& connection)
 {
@@ -72,7 +63,7 @@ QString LabelProject::ProjectConnectionString(const QString& path)
 
 bool LabelProject::OpenCurLb(int16_t label)
 {
-    return reported("OpenCurLb", [&] {
+    return Reported("OpenCurLb", [&] {
         strConnect = ProjectConnectionString(PageDatabasePath(label));
         cnnSub = ADODB::Connection();
         cnnSub.Open(strConnect, QString(), QString());
@@ -88,7 +79,7 @@ void LabelProject::CloseCurLb()
 
 bool LabelProject::OpenSubLb(const QString& path, const QString& table)
 {
-    return reported("OpenSubLb", [&] {
+    return Reported("OpenSubLb", [&] {
         strConnect = ProjectConnectionString(path);
         cnnTemp = ADODB::Connection();
         cnnTemp.Open(strConnect, QString(), QString());
@@ -104,7 +95,7 @@ void LabelProject::CloseSubLb()
 
 bool LabelProject::WriteBlob(const QString& page, const QString& target)
 {
-    return reported("WriteBlob", [&] {
+    return Reported("WriteBlob", [&] {
         drawctl::DrawCtl* canvas = nullptr;
         if (page == QStringLiteral("master")) {
             canvas = pdMaster;
@@ -134,7 +125,7 @@ drawctl::DrawCtl* LabelProject::canvasForPage(const QString& page)
 
 bool LabelProject::ReadBlob(const QString& page, const QString& source)
 {
-    return reported("ReadBlob", [&] {
+    return Reported("ReadBlob", [&] {
         const ADODB::Recordset& row = source == QStringLiteral("thumb") ? rsTemp : rs;
         const ADODB::Field picture = row.Fields()["Picture"];
         drawctl::DrawCtl* canvas = canvasForPage(page);
@@ -178,7 +169,7 @@ void LabelProject::SaveCurLb(int16_t label)
 
 bool LabelProject::ReadImgDB(int16_t label)
 {
-    const bool done = reported("ReadImgDB", [&] {
+    const bool done = Reported("ReadImgDB", [&] {
         cnnImage = ADODB::Connection();
         cnnImage.Open(pictureStoreConnectionString());
         rsImage = ADODB::Recordset();

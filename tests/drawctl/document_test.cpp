@@ -4,21 +4,14 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include "error_of.h"
+
 #include <gtest/gtest.h>
 
 using namespace drawctl;
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 QList<ObjectId> Order(DrawCtl& canvas)
 {

@@ -5,21 +5,14 @@
 
 #include <QTemporaryDir>
 #include <QtEndian>
+#include "error_of.h"
+
 #include <gtest/gtest.h>
 
 using namespace drawctl;
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 quint32 Crc32(const QByteArray& bytes)
 {

@@ -30,10 +30,7 @@ T* openDialog()
 
 QStringList tabCaptions(const frmMain& window)
 {
-    QStringList captions;
-    for (int i = 0; i < window.TabStrip1->count(); ++i)
-        captions.append(window.TabStrip1->tabText(i));
-    return captions;
+    return TabCaptions(*window.TabStrip1);
 }
 
 QStringList ownTexts(drawctl::DrawCtl* canvas)

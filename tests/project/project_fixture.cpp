@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QTabBar>
 
 ProjectAppDir::ProjectAppDir()
 {
@@ -124,4 +125,12 @@ QStringList DrawingTexts(const QByteArray& storedDrawing)
         texts.append(QStringLiteral("%1:%2").arg(object.ObjectId()).arg(object.Text().Value()));
     }
     return texts;
+}
+
+QStringList TabCaptions(const QTabBar& tabs)
+{
+    QStringList captions;
+    for (int i = 0; i < tabs.count(); ++i)
+        captions.append(tabs.tabText(i));
+    return captions;
 }

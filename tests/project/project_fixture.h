@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTabBar;
+
 struct PageSpec {
     QStringList texts; // one plain text object each
 };
@@ -26,3 +28,6 @@ QStringList TableRows(const QString& databasePath, const QString& table);
 
 // The texts of the objects of a stored drawing, in order, with their ids.
 QStringList DrawingTexts(const QByteArray& storedDrawing);
+
+// The captions of a tab strip's tabs, in order.
+QStringList TabCaptions(const QTabBar& tabs);
