@@ -410,7 +410,6 @@ void frmMain::buildBars()
         *canvas = new drawctl::DrawCtl(client);
         (*canvas)->hide();
     }
-    DrawCtl3->setEnabled(false);
     DrawCtl1->setObjectName(S("DrawCtl1"));
     DrawCtl2->setObjectName(S("DrawCtl2"));
     DrawCtl3->setObjectName(S("DrawCtl3"));
@@ -657,19 +656,19 @@ void frmMain::exitProgram()
 void frmMain::DrawEnable(bool boolSet)
 {
     try {
-        const std::array<QWidget*, 3> canvases{DrawCtl1, DrawCtl2, DrawCtl3};
+        const std::array<drawctl::DrawCtl*, 3> canvases{DrawCtl1, DrawCtl2, DrawCtl3};
         if (boolSet) {
-            for (QWidget* canvas : canvases) {
-                canvas->setUpdatesEnabled(true);
-                canvas->update();
+            for (drawctl::DrawCtl* canvas : canvases) {
+                canvas->setRedrawEnabled(true);
+                canvas->Refresh();
             }
-            for (QWidget* canvas : canvases)
-                canvas->setEnabled(true);
+            for (drawctl::DrawCtl* canvas : canvases)
+                canvas->setDrawingEnabled(true);
         } else {
-            for (QWidget* canvas : canvases)
-                canvas->setUpdatesEnabled(false);
-            for (QWidget* canvas : canvases)
-                canvas->setEnabled(false);
+            for (drawctl::DrawCtl* canvas : canvases)
+                canvas->setRedrawEnabled(false);
+            for (drawctl::DrawCtl* canvas : canvases)
+                canvas->setDrawingEnabled(false);
         }
     } catch (...) {
         // Its own report must not call it again.

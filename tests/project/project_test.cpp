@@ -8,6 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include "ado.h"
+#include "picture.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -270,4 +274,98 @@ TEST_F(ProjectWindow, FilesThatAreNoProjectFailToLoad)
         EXPECT_TRUE(workingFiles(app).isEmpty()) << c.name;
     }
     EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("LoadLabelFile: <<Error!! >> : ")));
+}
+
+TEST_F(ProjectWindow, ExitWithAChangedProject)
+{
+    struct Case {
+        int answer;
+        bool closes;
+        bool saves;
+    };
+    for (const Case& c : {Case{Prompts::vbCancel, false, false}, Case{Prompts::vbNo, true, false},
+                          Case{Prompts::vbYes, true, true}}) {
+        WriteProject(projectPath, {{{"Shop"}}, {{"Apples"}}});
+        window = std::make_unique<frmMain>();
+        window->show();
+        open(projectPath);
+        window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("Extra"), 1, 1);
+        window->Project->blModified = true;
+        prompts.messages.clear();
+        prompts.messageAnswers.enqueue(c.answer);
+        window->close();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("Do you really want to save and exit the application?"));
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Save & Exit Program"));
+        EXPECT_EQ(window->isVisible(), !c.closes) << c.answer;
+        EXPECT_EQ(MainModule::blProjectOpen, !c.closes) << c.answer;
+        EXPECT_EQ(TableRows(projectPath, QStringLiteral("PicTable")).value(0).contains(QStringLiteral(":Extra")),
+                  c.saves)
+            << c.answer;
+        if (!c.closes)
+            window->closeProject(0);
+    }
+}
+
+TEST_F(ProjectWindow, PicturesInTheStoreFollowTheirPage)
+{
+    open(projectPath);
+    // A picture of exactly one piece, placed on the master and on label 1.
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString full = app.file(QStringLiteral("full.png"));
+    image.save(full);
+    QImage small(8, 8, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QByteArray reduced;
+    {
+        QBuffer buffer(&reduced);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "BMP");
+    }
+    reduced.append(QByteArray(16384 - reduced.size(), '\0')); // a value longer than its picture
+    app.write(QStringLiteral("reduced.bmp"), reduced);
+
+    const drawctl::DrawObject onMaster = window->DrawCtl2->ActivePage().Objects().AddPicture(
+        drawctl::Picture::LoadFile(full), 5, 5, 20, 20);
+    window->Project->WriteImgDB(app.file(QStringLiteral("reduced.bmp")), 0, onMaster.ObjectId());
+    // A row of another page with the same object number must not touch it.
+    window->Project->WriteImgDB(full, 1, onMaster.ObjectId());
+
+    const QStringList rows = [&] {
+        QStringList out;
+        ADODB::Connection cnn;
+        cnn.Open(app.file(QStringLiteral("temp/piccolect.tmp")));
+        ADODB::Recordset rs;
+        rs.Open(QStringLiteral("PicCollection"), cnn);
+        for (rs.MoveFirst(); !rs.EndOfFile(); rs.MoveNext())
+            out.append(QStringLiteral("%1/%2/%3")
+                           .arg(rs.Fields()["LabelId"].Value().toInt())
+                           .arg(rs.Fields()["OBJId"].Value().toInt())
+                           .arg(rs.Fields()["Picture"].ActualSize()));
+        return out;
+    }();
+    EXPECT_EQ(rows.value(0), QStringLiteral("0/%1/16384").arg(onMaster.ObjectId()));
+
+    // Flushing the master: the work copy keeps the full picture, the thumb
+    // copy gets the reduced one, and the master shows the full one again.
+    window->btnMovePage[2]->click();
+    auto pictureOf = [](const QByteArray& stored, drawctl::ObjectId id) {
+        drawctl::DrawCtl canvas;
+        canvas.LoadFromMemory(stored);
+        return canvas.ActivePage().Objects().ItemById(id).Fill().Picture().Bytes();
+    };
+    auto storedPicture = [&](const char* database) {
+        ADODB::Connection cnn;
+        cnn.Open(app.file(QString::fromLatin1(database)));
+        ADODB::Recordset rs;
+        rs.Open(QStringLiteral("PicTable"), cnn);
+        rs.MoveFirst();
+        return rs.Fields()["Picture"].Value().toByteArray();
+    };
+    EXPECT_EQ(pictureOf(storedPicture("temp/subpak0.tmp"), onMaster.ObjectId()), fileBytes(full));
+    EXPECT_EQ(pictureOf(storedPicture("temp/thumb_0.tmp"), onMaster.ObjectId()).left(reduced.size()), reduced);
+    EXPECT_EQ(window->DrawCtl2->ActivePage().Objects().ItemById(onMaster.ObjectId()).Fill().Picture().Bytes(),
+              fileBytes(full));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
 }
