@@ -2,6 +2,7 @@
 
 #include "renderer.h"
 #include "runtime_error.h"
+#include "tools/tool_factory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -141,6 +142,7 @@ DrawCtl::DrawCtl(QWidget* parent)
         viewport()->update();
     });
     connect(m_doc, &Document::viewChanged, this, &DrawCtl::WindowChanged);
+    setToolFactory(canvas::DefaultTool);
     UpdateView();
 }
 
@@ -253,6 +255,9 @@ void DrawCtl::setToolFactory(ToolFactory factory)
 
 void DrawCtl::setTool(std::unique_ptr<CanvasTool> tool)
 {
+    // A polygon still being drawn is kept, not lost with its tool.
+    if (m_tool)
+        m_tool->EndPolygon(*this);
     m_tool = std::move(tool);
     viewport()->update();
 }
