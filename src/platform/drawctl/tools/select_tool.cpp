@@ -147,6 +147,11 @@ bool SelectTool::MouseRelease(DrawCtl& canvas, QMouseEvent& event, const QPointF
     if (event.button() != Qt::LeftButton || m_drag == Drag::None)
         return false;
     m_current = mm;
+    if (m_drag == Drag::Pressed) {
+        const QPointF d = event.position() - m_pressPixels;
+        if (std::hypot(d.x(), d.y()) >= DragPixels)
+            m_drag = Drag::Moving;
+    }
     switch (m_drag) {
     case Drag::Pressed:
         if (m_selectAloneOnClick)

@@ -1,6 +1,8 @@
 #include "tool_factory.h"
 
 #include "draw_tools.h"
+#include "point_tool.h"
+#include "rotate_tool.h"
 #include "select_tool.h"
 
 namespace drawctl::canvas {
@@ -10,6 +12,10 @@ std::unique_ptr<CanvasTool> DefaultTool(const WindowState& window)
     switch (window.editMode) {
     case EditMode::Select:
         return std::make_unique<SelectTool>();
+    case EditMode::Rotate:
+        return std::make_unique<RotateTool>();
+    case EditMode::EditPoints:
+        return std::make_unique<PointTool>();
     case EditMode::Draw: {
         const qint32 code = window.shapeType;
         if (code == ShapeCode::Freeform) {
