@@ -194,3 +194,14 @@ TEST_F(CanvasTest, LockedDrawingChangesNothingButStillReportsPresses)
     EXPECT_EQ(events.filter(QStringLiteral("key")).size(), 1);
     EXPECT_EQ(object(1).id, id);
 }
+
+TEST_F(CanvasTest, ADrawnTextBoxIsAWhiteBoxWithAnOutline)
+{
+    SetTool(EditMode::Draw, ShapeCode::TextBox);
+    Drag({10, 10}, {40, 20});
+    ASSERT_EQ(doc().Objects().size(), 1);
+    EXPECT_EQ(object(1).fill.fillColor, 0xFFFFFFu);
+    EXPECT_TRUE(object(1).line.visible);
+    // Plain text still writes in its fill colour, black.
+    EXPECT_EQ(canvas.ActivePage().Objects().AddText(QStringLiteral("x"), 1, 1).Fill().FillColor(), 0u);
+}

@@ -176,23 +176,34 @@ TEST_F(SelectTest, LockedObjectsCanBeSelectedButNotChanged)
 
 TEST_F(SelectTest, RotatedObjectsAreHitAndResizedInTheirOwnFrame)
 {
-    // A 20 x 4 bar turned upright: it covers x 18..22, y 5..25 on the page.
+    // A 20 x 10 bar turned upright: it covers x 15..25, y 5..25 on the page.
     canvas.ActivePage().Objects().ItemById(a).setWidth(20);
-    canvas.ActivePage().Objects().ItemById(a).setHeight(4);
-    canvas.ActivePage().Objects().ItemById(a).PlaceAt(10, 13);
     canvas.ActivePage().Objects().ItemById(a).setRotation(90);
     Click({20, 7});
     EXPECT_EQ(doc().Selection(), QList<ObjectId>{a});
     Click({12, 15});
     EXPECT_TRUE(doc().Selection().isEmpty());
 
-    // The box's right end points down after the turn: dragging it 5 mm
-    // further lengthens the bar, its top end stays.
+    // The box's right side faces down after the turn: dragging its handle
+    // 5 mm further lengthens the bar, and its top end stays.
     doc().SetSelection({a});
     Drag({20, 25}, {20, 30});
     const QRectF bounds = canvas::PageBounds(Find(a));
     EXPECT_NEAR(bounds.top(), 5, 1e-9);
     EXPECT_NEAR(bounds.bottom(), 30, 1e-9);
-    EXPECT_NEAR(bounds.left(), 18, 1e-9);
+    EXPECT_NEAR(bounds.left(), 15, 1e-9);
     EXPECT_NEAR(Find(a).box.width(), 25, 1e-9);
+}
+
+TEST_F(SelectTest, ShortSidesShowNoMiddleHandle)
+{
+    // 20 x 4 mm is 80 x 16 pixels: the middle of a short side is no handle,
+    // so a drag there moves the object instead.
+    canvas.ActivePage().Objects().ItemById(a).setWidth(20);
+    canvas.ActivePage().Objects().ItemById(a).setHeight(4);
+    doc().SetSelection({a});
+    Drag({10, 12}, {5, 12});
+    EXPECT_EQ(Find(a).box, QRectF(5, 10, 20, 4));
+    Drag({15, 14}, {15, 16});   // the middle of the long bottom side
+    EXPECT_EQ(Find(a).box, QRectF(5, 10, 20, 6));
 }

@@ -84,13 +84,24 @@ bool IsCorner(Handle h)
     return h == Handle::TopLeft || h == Handle::TopRight || h == Handle::BottomRight || h == Handle::BottomLeft;
 }
 
-Handle HandleAt(const ObjectData& o, const QPointF& page, double tolerance)
+bool ShowsHandle(const QRectF& box, Handle h, double edgeHandleSpan)
+{
+    switch (h) {
+    case Handle::Top: case Handle::Bottom: return std::abs(box.width()) >= edgeHandleSpan;
+    case Handle::Left: case Handle::Right: return std::abs(box.height()) >= edgeHandleSpan;
+    default: return h != Handle::None;
+    }
+}
+
+Handle HandleAt(const ObjectData& o, const QPointF& page, double tolerance, double edgeHandleSpan)
 {
     const QPointF own = ToOwnFrame(o, page);
     const QRectF box = o.box.normalized();
     // Corners first: on a thin box they lie over the edge handles.
     for (Handle h : {Handle::TopLeft, Handle::TopRight, Handle::BottomRight, Handle::BottomLeft, Handle::Top,
                      Handle::Right, Handle::Bottom, Handle::Left}) {
+        if (!ShowsHandle(box, h, edgeHandleSpan))
+            continue;
         const QPointF d = HandlePoint(box, h) - own;
         if (std::abs(d.x()) <= tolerance && std::abs(d.y()) <= tolerance)
             return h;

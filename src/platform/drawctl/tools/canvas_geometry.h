@@ -39,7 +39,11 @@ QPointF HandlePoint(const QRectF& box, Handle h);
 // The handle across the box from h, which stays put while h is dragged.
 Handle Opposite(Handle h);
 // The handle of a selected object under a page point, or Handle::None.
-Handle HandleAt(const ObjectData& o, const QPointF& page, double tolerance);
+// Sides shorter than `edgeHandleSpan` show no middle handle (it would cover
+// the corners), so none is found there.
+Handle HandleAt(const ObjectData& o, const QPointF& page, double tolerance, double edgeHandleSpan = 0);
+// Whether handle h shows on a box, by the rule above.
+bool ShowsHandle(const QRectF& box, Handle h, double edgeHandleSpan);
 bool IsCorner(Handle h);
 
 // How much dragging handle h of box to `ownPoint` (in the object's own frame)

@@ -80,7 +80,7 @@ bool SelectTool::MousePress(DrawCtl& canvas, QMouseEvent& event, const QPointF& 
             const ObjectData* o = doc.Find(selection[i]);
             if (!o || o->protection.locked)
                 continue;
-            const Handle h = HandleAt(*o, mm, tolerance);
+            const Handle h = HandleAt(*o, mm, tolerance, PixelsToMm(canvas, EdgeHandlePixels));
             if (h != Handle::None) {
                 m_drag = Drag::Resizing;
                 m_grabbed = o->id;
@@ -260,7 +260,7 @@ void SelectTool::UpdateCursor(DrawCtl& canvas, const QPointF& mm)
         const ObjectData* o = doc.Find(id);
         if (!o || o->protection.locked)
             continue;
-        const Handle h = HandleAt(*o, mm, tolerance);
+        const Handle h = HandleAt(*o, mm, tolerance, PixelsToMm(canvas, EdgeHandlePixels));
         if (h != Handle::None) {
             shape = HandleCursor(h, o->rotation);
             break;

@@ -22,6 +22,8 @@ namespace canvas {
 constexpr double PickPixels = 4;
 // How far the mouse must travel before a press becomes a drag, in pixels.
 constexpr double DragPixels = 3;
+// A side shorter than this on screen shows no middle handle, in pixels.
+constexpr double EdgeHandlePixels = 32;
 
 // The colour of selection marks, rubber bands and shapes being drawn.
 inline QColor MarkColor() { return QColor(0, 90, 200); }
