@@ -2,6 +2,8 @@
 
 #include "renderer.h"
 #include "runtime_error.h"
+#include "tools/selection_marks.h"
+#include "tools/tool_factory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -105,8 +107,14 @@ protected:
                 const QString label = QString::number(mm, 'g', 4);
                 if (horizontal)
                     p.drawText(QPointF(at + 2, 10), label);
-                else
-                    p.drawText(QPointF(2, at + 10), label);
+                else {
+                    // Turned along the ruler, so long numbers fit its width.
+                    p.save();
+                    p.translate(3, at + 2);
+                    p.rotate(90);
+                    p.drawText(QPointF(0, 0), label);
+                    p.restore();
+                }
             }
         }
     }
@@ -141,6 +149,7 @@ DrawCtl::DrawCtl(QWidget* parent)
         viewport()->update();
     });
     connect(m_doc, &Document::viewChanged, this, &DrawCtl::WindowChanged);
+    setToolFactory(canvas::DefaultTool);
     UpdateView();
 }
 
@@ -253,6 +262,9 @@ void DrawCtl::setToolFactory(ToolFactory factory)
 
 void DrawCtl::setTool(std::unique_ptr<CanvasTool> tool)
 {
+    // A polygon still being drawn is kept, not lost with its tool.
+    if (m_tool)
+        m_tool->EndPolygon(*this);
     m_tool = std::move(tool);
     viewport()->update();
 }
@@ -396,33 +408,7 @@ void DrawCtl::PaintCanvas(QPainter& p)
 
     PaintObjects(p, m_doc->Objects(), ppm * viewport()->devicePixelRatioF());
 
-    // Selection marks: a dashed box and eight handles, a fixed size on screen.
-    p.save();
-    const double handle = 3 / ppm;
-    for (ObjectId id : m_doc->Selection()) {
-        const ObjectData* o = m_doc->Find(id);
-        if (!o)
-            continue;
-        p.save();
-        const QPointF c = o->box.center();
-        p.translate(c);
-        p.rotate(o->rotation);
-        p.translate(-c);
-        const QRectF box = o->box.normalized();
-        QPen dashed(QColor(0, 90, 200), 0, Qt::DashLine);
-        p.setPen(dashed);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box);
-        p.setPen(QPen(QColor(0, 90, 200), 0));
-        p.setBrush(o->protection.locked ? QColor(200, 200, 200) : Qt::white);
-        const QPointF points[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight(),
-                                  QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()),
-                                  QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y())};
-        for (const QPointF& h : points)
-            p.drawRect(QRectF(h - QPointF(handle, handle), QSizeF(handle * 2, handle * 2)));
-        p.restore();
-    }
-    p.restore();
+    canvas::PaintSelectionMarks(*this, p);
 
     if (m_tool)
         m_tool->PaintOverlay(*this, p);

@@ -53,6 +53,18 @@ public:
                           bool strikeout);
     void EndPolygon();
 
+    // The control's own format dialogs (dialogs/): each starts from the first
+    // selected object, shows its changes on the selection as they are made,
+    // keeps them as one undo step on OK and restores the selection on Cancel.
+    // They return whether anything was changed; with nothing selected none opens.
+    bool ShowLineStyleDialog();
+    bool ShowLineArrowDialog();
+    bool ShowFillShadeDialog();
+    bool ShowFillPatternDialog();
+    bool ShowFillTextureDialog();
+    bool ShowShadowStyleDialog();
+    bool ShowTransparencyDialog();
+
     bool RedrawEnabled() const { return m_redrawEnabled; }
     void setRedrawEnabled(bool on);
     bool DrawingEnabled() const { return m_drawingEnabled; }

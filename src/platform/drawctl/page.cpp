@@ -35,8 +35,10 @@ ObjectData NewShape(qint32 typeCode)
     ObjectData o;
     o.typeCode = typeCode;
     if (ShapeCode::IsText(typeCode)) {
-        // Text takes the fill colour as its colour.
-        o.fill.fillColor = 0x000000;
+        // Plain text takes the fill colour as its colour; a text box keeps
+        // its white box and writes in its line colour.
+        if (typeCode == ShapeCode::PlainText)
+            o.fill.fillColor = 0x000000;
         o.line.visible = typeCode == ShapeCode::TextBox;
     }
     if (ShapeCode::IsPointShape(typeCode))

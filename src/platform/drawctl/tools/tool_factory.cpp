@@ -1,0 +1,38 @@
+#include "tool_factory.h"
+
+#include "draw_tools.h"
+#include "point_tool.h"
+#include "rotate_tool.h"
+#include "select_tool.h"
+
+namespace drawctl::canvas {
+
+std::unique_ptr<CanvasTool> DefaultTool(const WindowState& window)
+{
+    switch (window.editMode) {
+    case EditMode::Select:
+        return std::make_unique<SelectTool>();
+    case EditMode::Rotate:
+        return std::make_unique<RotateTool>();
+    case EditMode::EditPoints:
+        return std::make_unique<PointTool>();
+    case EditMode::Draw: {
+        const qint32 code = window.shapeType;
+        if (code == ShapeCode::Freeform) {
+            if (window.polyKind == static_cast<qint32>(PolyKind::FreeHand))
+                return std::make_unique<FreeHandTool>();
+            if (window.polyKind == static_cast<qint32>(PolyKind::Curve))
+                return std::make_unique<PathDrawTool>(window.polyKind);
+            return std::make_unique<PathDrawTool>(static_cast<qint32>(PolyKind::Polygon));
+        }
+        if (!ShapeCode::IsKnown(code) || code == ShapeCode::PlainText || code == ShapeCode::Picture
+            || code == ShapeCode::Group)
+            return nullptr;
+        return std::make_unique<ShapeDrawTool>(code);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace drawctl::canvas
