@@ -122,6 +122,8 @@ TEST_F(Canvas, TheToolFactoryFollowsTheEditModeAndGetsTheEvents)
     env.setPolyKind(2);
     QTest::mouseClick(canvas.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(presses, 1);
+    // Changing tools ends a polygon of the tool left; count from here on.
+    polygonsEnded = 0;
     canvas.EndPolygon();
     EXPECT_EQ(polygonsEnded, 1);
     env.setEditMode(EditMode::Select);
