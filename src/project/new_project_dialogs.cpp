@@ -155,8 +155,8 @@ frmNewTemplate::frmNewTemplate(LabelProject& project, QWidget* mainWindow)
     lvwDetail->setSelectionMode(QAbstractItemView::NoSelection);
     lvwDetail->setFocusPolicy(Qt::NoFocus);
     lvwDetail->setFixedHeight(52);
-    lvwDetail->setColumnWidth(0, 90);
-    lvwDetail->setColumnWidth(1, 80);
+    lvwDetail->setColumnWidth(0, 95);
+    lvwDetail->setColumnWidth(1, 90);
     auto* detailLayout = new QVBoxLayout(fraDetail);
     detailLayout->addWidget(lvwDetail);
 
@@ -177,7 +177,7 @@ frmNewTemplate::frmNewTemplate(LabelProject& project, QWidget* mainWindow)
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(top);
     whole->addLayout(buttons);
-    setFixedWidth(560);
+    setFixedWidth(600);
 
     for (int i = 0; i < 2; ++i)
         connect(btnSelect[i], &QPushButton::clicked, this, [this, i] { btnSelect_Click(i); });
