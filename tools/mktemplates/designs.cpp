@@ -32,66 +32,66 @@ drawctl::OleColor oleColor(const QJsonValue& value, const QString& where)
     return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-void applyOutline(const drawctl::DrawObject& object, const QJsonObject& spec, const QString& where)
+void applyOutline(const drawctl::DrawObject& object, const QJsonObject& entry, const QString& where)
 {
-    if (spec.contains(QLatin1String("line"))) {
-        object.Line().setLineColor(oleColor(spec[QLatin1String("line")], where));
-        object.Line().setWidth(spec[QLatin1String("lineWidth")].toDouble(0.3));
+    if (entry.contains(QLatin1String("line"))) {
+        object.Line().setLineColor(oleColor(entry[QLatin1String("line")], where));
+        object.Line().setWidth(entry[QLatin1String("lineWidth")].toDouble(0.3));
         object.Line().setVisible(true);
     } else {
         object.Line().setVisible(false);
     }
 }
 
-void applyFill(const drawctl::DrawObject& object, const QJsonObject& spec, const QString& where)
+void applyFill(const drawctl::DrawObject& object, const QJsonObject& entry, const QString& where)
 {
-    if (spec.contains(QLatin1String("fill"))) {
+    if (entry.contains(QLatin1String("fill"))) {
         object.Fill().setFilled(true);
-        object.Fill().setFillColor(oleColor(spec[QLatin1String("fill")], where));
-        if (spec.contains(QLatin1String("shadeTo"))) {
+        object.Fill().setFillColor(oleColor(entry[QLatin1String("fill")], where));
+        if (entry.contains(QLatin1String("shadeTo"))) {
             object.Fill().setFillType(static_cast<qint32>(drawctl::FillType::Shade));
-            object.Fill().setShadeColor(oleColor(spec[QLatin1String("shadeTo")], where));
-            object.Fill().setShadeStyle(spec[QLatin1String("shadeStyle")].toInt(0));
+            object.Fill().setShadeColor(oleColor(entry[QLatin1String("shadeTo")], where));
+            object.Fill().setShadeStyle(entry[QLatin1String("shadeStyle")].toInt(0));
         }
     } else {
         object.Fill().setFilled(false);
     }
 }
 
-void addText(const drawctl::Objects& objects, const QJsonObject& spec, const QString& where)
+void addText(const drawctl::Objects& objects, const QJsonObject& entry, const QString& where)
 {
-    const drawctl::DrawObject text = objects.AddText(spec[QLatin1String("text")].toString(), 0, 0);
-    text.Text().Font().setFaceName(spec[QLatin1String("font")].toString(QStringLiteral("Liberation Sans")));
-    text.Text().Font().setSize(spec[QLatin1String("size")].toDouble(10));
-    text.Text().Font().setBold(spec[QLatin1String("bold")].toBool());
-    text.Text().Font().setItalic(spec[QLatin1String("italic")].toBool());
-    text.Fill().setFillColor(spec.contains(QLatin1String("color")) ? oleColor(spec[QLatin1String("color")], where)
+    const drawctl::DrawObject text = objects.AddText(entry[QLatin1String("text")].toString(), 0, 0);
+    text.Text().Font().setFaceName(entry[QLatin1String("font")].toString(QStringLiteral("Liberation Sans")));
+    text.Text().Font().setSize(entry[QLatin1String("size")].toDouble(10));
+    text.Text().Font().setBold(entry[QLatin1String("bold")].toBool());
+    text.Text().Font().setItalic(entry[QLatin1String("italic")].toBool());
+    text.Fill().setFillColor(entry.contains(QLatin1String("color")) ? oleColor(entry[QLatin1String("color")], where)
                                                                    : 0x000000);
     // x is the left edge, the centre or the right edge, as the text is aligned.
-    const QString align = spec[QLatin1String("align")].toString(QStringLiteral("left"));
-    double x = spec[QLatin1String("x")].toDouble();
+    const QString align = entry[QLatin1String("align")].toString(QStringLiteral("left"));
+    double x = entry[QLatin1String("x")].toDouble();
     if (align == QLatin1String("center"))
         x -= text.Width() / 2;
     else if (align == QLatin1String("right"))
         x -= text.Width();
     else if (align != QLatin1String("left"))
         fail(QStringLiteral("%1: alignment \"%2\"").arg(where, align));
-    text.PlaceAt(x, spec[QLatin1String("y")].toDouble());
+    text.PlaceAt(x, entry[QLatin1String("y")].toDouble());
 }
 
-void addObject(const drawctl::Objects& objects, const QJsonObject& spec, const QString& where)
+void addObject(const drawctl::Objects& objects, const QJsonObject& entry, const QString& where)
 {
-    const QString type = spec[QLatin1String("type")].toString();
+    const QString type = entry[QLatin1String("type")].toString();
     if (type == QLatin1String("text")) {
-        addText(objects, spec, where);
+        addText(objects, entry, where);
         return;
     }
     if (type == QLatin1String("line")) {
         const drawctl::DrawObject line = objects.AddPath(
             drawctl::ShapeCode::Line,
-            {QPointF(spec[QLatin1String("x1")].toDouble(), spec[QLatin1String("y1")].toDouble()),
-             QPointF(spec[QLatin1String("x2")].toDouble(), spec[QLatin1String("y2")].toDouble())});
-        applyOutline(line, spec, where);
+            {QPointF(entry[QLatin1String("x1")].toDouble(), entry[QLatin1String("y1")].toDouble()),
+             QPointF(entry[QLatin1String("x2")].toDouble(), entry[QLatin1String("y2")].toDouble())});
+        applyOutline(line, entry, where);
         return;
     }
     qint32 code = 0;
@@ -106,10 +106,10 @@ void addObject(const drawctl::Objects& objects, const QJsonObject& spec, const Q
     else
         fail(QStringLiteral("%1: object type \"%2\"").arg(where, type));
     const drawctl::DrawObject shape =
-        objects.AddShape(code, spec[QLatin1String("x")].toDouble(), spec[QLatin1String("y")].toDouble(),
-                         spec[QLatin1String("w")].toDouble(), spec[QLatin1String("h")].toDouble());
-    applyFill(shape, spec, where);
-    applyOutline(shape, spec, where);
+        objects.AddShape(code, entry[QLatin1String("x")].toDouble(), entry[QLatin1String("y")].toDouble(),
+                         entry[QLatin1String("w")].toDouble(), entry[QLatin1String("h")].toDouble());
+    applyFill(shape, entry, where);
+    applyOutline(shape, entry, where);
 }
 
 // The design as a user would pick it: the label, its shape cut out, centred
@@ -182,12 +182,12 @@ QList<PreDesign> BuildPreDesigns(const QString& jsonPath, const QList<LabelSheet
     for (const QJsonValue& groupValue : json[QLatin1String("groups")].toArray()) {
         const QJsonObject group = groupValue.toObject();
         for (const QJsonValue& designValue : group[QLatin1String("designs")].toArray()) {
-            const QJsonObject spec = designValue.toObject();
+            const QJsonObject entry = designValue.toObject();
             PreDesign design;
             design.group = group[QLatin1String("folder")].toString();
-            design.name = spec[QLatin1String("name")].toString();
+            design.name = entry[QLatin1String("name")].toString();
             const QString where = design.group + u'/' + design.name;
-            const QString product = spec[QLatin1String("product")].toString();
+            const QString product = entry[QLatin1String("product")].toString();
             auto found = std::find_if(sheets.begin(), sheets.end(),
                                       [&](const LabelSheet& s) { return s.productcode == product; });
             if (found == sheets.end())
@@ -198,7 +198,7 @@ QList<PreDesign> BuildPreDesigns(const QString& jsonPath, const QList<LabelSheet
             const drawctl::Page page(&doc);
             page.setWidth(design.sheet.width);
             page.setHeight(design.sheet.height);
-            for (const QJsonValue& object : spec[QLatin1String("objects")].toArray())
+            for (const QJsonValue& object : entry[QLatin1String("objects")].toArray())
                 addObject(page.Objects(), object.toObject(), where);
             doc.SetSelection({});
             design.drawing = doc.Save();
