@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         return mainWindow;
     };
     windows.showStartScreen = [&] {
-        auto* wizard = new frmWizard(mainWindow);
+        auto* wizard = new frmWizard(*mainWindow->Project, mainWindow);
         wizard->show();
     };
     windows.openProject = [&](const QString& path) { mainWindow->LoadLabelFile(path); };

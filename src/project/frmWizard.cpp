@@ -1,25 +1,103 @@
 #include "frmWizard.h"
+#include "label_project.h"
+#include "main_module.h"
+#include "new_project_dialogs.h"
+#include "start_screen_layout.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QScreen>
 
-frmWizard::frmWizard(QWidget* mainWindow, QWidget* parent) : QDialog(parent), m_mainWindow(mainWindow)
+frmWizard::frmWizard(LabelProject& project, QWidget* mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_project(project), m_mainWindow(mainWindow)
 {
+    using namespace StartScreenLayout;
     setObjectName(QStringLiteral("frmWizard"));
-    setWindowTitle(QStringLiteral("Marquill"));
+    setWindowTitle(QStringLiteral("Marquill Wizard"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Welcome to Marquill"), this));
-    connect(this, &QDialog::finished, this, [this] {
+    setFixedSize(PictureSize);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(QRect(QPoint(0, 0), PictureSize));
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+    for (int i = 0; i < static_cast<int>(imgChoice.size()); ++i) {
+        imgChoice[i] = new QWidget(this);
+        imgChoice[i]->setObjectName(QStringLiteral("imgChoice%1").arg(i));
+        imgChoice[i]->setGeometry(Choices[i].area);
+        imgChoice[i]->setAttribute(Qt::WA_TranslucentBackground);
+        imgChoice[i]->setCursor(Qt::PointingHandCursor);
+        imgChoice[i]->setToolTip(QString::fromLatin1(Choices[i].caption));
+        imgChoice[i]->setMouseTracking(true);
+        imgChoice[i]->installEventFilter(this);
+    }
+    showPicture(MainModule::strAppPath + QStringLiteral("pic/wiz0.jpg"));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+bool frmWizard::eventFilter(QObject* watched, QEvent* event)
+{
+    const int hotSpot = static_cast<int>(std::find(imgChoice.begin(), imgChoice.end(), watched) - imgChoice.begin());
+    const bool onHotSpot = hotSpot < static_cast<int>(imgChoice.size());
+    if (event->type() == QEvent::MouseMove && (onHotSpot || watched == Image1)) {
+        MouseOver(onHotSpot ? hotSpot : -1);
+    } else if (event->type() == QEvent::MouseButtonRelease && onHotSpot) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && imgChoice[hotSpot]->rect().contains(mouse->position().toPoint())) {
+            imgChoice_Click(hotSpot);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmWizard::MouseOver(int hotSpot)
+{
+    showPicture(MainModule::strAppPath + QStringLiteral("pic/wiz%1.jpg").arg(hotSpot + 1));
+}
+
+void frmWizard::showPicture(const QString& path)
+{
+    // Moving within one area reads nothing again.
+    if (path == m_shownPicture)
+        return;
+    m_shownPicture = path;
+    Image1->setPixmap(QPixmap(path));
+    emit PictureLoaded(path);
+}
+
+void frmWizard::imgChoice_Click(int hotSpot)
+{
+    switch (hotSpot) {
+    case 0:
+        m_handedOver = true;
+        ShowNewDesignDialog(m_project, m_mainWindow);
+        break;
+    case 1:
+        m_handedOver = true;
+        ShowNewTemplateDialog(m_project, m_mainWindow);
+        break;
+    case 2:
+        m_project.openFile();
+        break;
+    case 3:
         if (m_mainWindow)
-            m_mainWindow->setEnabled(true);
-    });
+            m_mainWindow->close();
+        break;
+    default:
+        return;
+    }
+    close();
 }
 
 void frmWizard::closeEvent(QCloseEvent* event)
 {
-    if (m_mainWindow)
+    if (m_mainWindow && !m_handedOver)
         m_mainWindow->setEnabled(true);
     QDialog::closeEvent(event);
 }

@@ -1,17 +1,42 @@
 #pragma once
-// The start screen: how a new user begins, with the main window disabled
-// behind it until it closes.
+// The start screen: a borderless window over the disabled main window whose
+// background picture carries the four ways to begin. Moving the mouse lights
+// the choice under it; a click starts it and the start screen goes away.
 
 #include <QDialog>
+#include <QPointer>
+#include <array>
+
+class LabelProject;
+class QLabel;
 
 class frmWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWizard(QWidget* mainWindow, QWidget* parent = nullptr);
+    frmWizard(LabelProject& project, QWidget* mainWindow);
+
+    QLabel* Image1;                        // the background picture
+    std::array<QWidget*, 4> imgChoice{};   // the hot spots over the choices
+
+    // The mouse over the background (-1) or over hot spot 0 to 3.
+    void MouseOver(int hotSpot);
+    // 0 pre-design, 1 blank label, 2 open a project, 3 exit.
+    void imgChoice_Click(int hotSpot);
+
+signals:
+    // A picture was read from its file and shown.
+    void PictureLoaded(const QString& path);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* m_mainWindow;
+    void showPicture(const QString& path);
+
+    LabelProject& m_project;
+    QPointer<QWidget> m_mainWindow;
+    QString m_shownPicture;
+    // A new-project dialog took over the main window and enables it itself.
+    bool m_handedOver = false;
 };
