@@ -1,5 +1,6 @@
 // Marquill: designing labels and printing them on sheets of labels.
 
+#include "draw_adapter.h"
 #include "frmMain.h"
 #include "frmWizard.h"
 #include "main_module.h"
@@ -16,14 +17,17 @@ int main(int argc, char** argv)
     windows.showMainWindow = [&]() -> QWidget* {
         mainWindow = new frmMain;
         mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-        mainWindow->show();
+        mainWindow->showMaximized();
         return mainWindow;
     };
     windows.showStartScreen = [&] {
         auto* wizard = new frmWizard(*mainWindow->Project, mainWindow);
         wizard->show();
     };
-    windows.openProject = [&](const QString& path) { mainWindow->LoadLabelFile(path); };
+    windows.openProject = [&](const QString& path) {
+        DrawAdapter::SetActivePD(mainWindow->DrawCtl1);
+        mainWindow->LoadLabelFile(path);
+    };
 
     MainModule::Main(MainModule::CommandLineText(QApplication::arguments()), windows);
     return app.exec();

@@ -4,6 +4,7 @@
 #include "colors.h"
 #include "drawctl.h"
 #include "label_dialogs.h"
+#include "new_project_dialogs.h"
 #include "current_font.h"
 #include "error_handler.h"
 #include "print_settings.h"
@@ -797,9 +798,11 @@ void frmMain::EndPolygonDraw()
 
 void frmMain::ShowNewProjectDialog(NewProjectKind kind)
 {
-    ShowPending(kind == NewProjectKind::PreDesign ? QStringLiteral("New Project from Pre-Design")
-                                                  : QStringLiteral("New Project from Blank Label"));
-    setEnabled(true);
+    // The dialog loads the new project and enables the window when it closes.
+    if (kind == NewProjectKind::PreDesign)
+        ShowNewDesignDialog(*Project, this);
+    else
+        ShowNewTemplateDialog(*Project, this);
 }
 
 void frmMain::ShowPickerColor(uint32_t color)

@@ -1,0 +1,92 @@
+// The main window's New commands and a new project's first save.
+
+#include "frmMain.h"
+#include "main_module.h"
+#include "new_project_dialogs.h"
+#include "new_project_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<T*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+struct NewCommands : ::testing::Test {
+    NewProjectAppDir app;
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMain> window;
+
+    void SetUp() override
+    {
+        window = std::make_unique<frmMain>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window.get())
+                w->close();
+    }
+};
+
+} // namespace
+
+TEST_F(NewCommands, CtrlNOpensThePreDesignsAndTheNewButtonTheBlankLabels)
+{
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    frmNewDesign* design = shownDialog<frmNewDesign>();
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->windowTitle(), QStringLiteral("Select Pre-Design Label"));
+    EXPECT_FALSE(window->isEnabled());
+    design->close();
+    EXPECT_TRUE(window->isEnabled());
+
+    QAction* newButton = window->Toolbar1->actions().constFirst();
+    auto* button = qobject_cast<QToolButton*>(window->Toolbar1->widgetForAction(newButton));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    frmNewTemplate* blank = shownDialog<frmNewTemplate>();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->windowTitle(), QStringLiteral("Select Blank Label"));
+    EXPECT_EQ(shownDialog<frmNewDesign>(), nullptr);
+}
+
+TEST_F(NewCommands, ANewProjectAsksForANameAtItsFirstSave)
+{
+    window->findChild<QAction*>(QStringLiteral("mnuFileNewTemplate"))->trigger();
+    frmNewTemplate* blank = shownDialog<frmNewTemplate>();
+    ASSERT_NE(blank, nullptr);
+    ChooseProduct(*blank, QStringLiteral("QV208"));
+    QTest::mouseClick(blank->btnSelect[0], Qt::LeftButton);
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV208"));
+
+    const QString target = app.file(QStringLiteral("My Labels"));
+    prompts.fileAnswers.enqueue(target);
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    ASSERT_EQ(prompts.fileCaptions.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral(".lbl")));
+    EXPECT_EQ(MainModule::strProjectFile, target + QStringLiteral(".lbl"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV208 ") + target + QStringLiteral(".lbl"));
+
+    // Saved once, Save no longer asks.
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(prompts.fileCaptions.size(), 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
