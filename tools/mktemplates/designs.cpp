@@ -2,6 +2,7 @@
 #include "document.h"
 #include "page.h"
 #include "renderer.h"
+#include "window.h"
 #include "runtime_error.h"
 
 #include <QFile>
@@ -140,11 +141,23 @@ QImage thumbnailOf(const drawctl::Document& doc, const LabelSheet& sheet)
     return thumb;
 }
 
+// The view a project opens with: rulers, scroll bars and the grid shown, as
+// the editor sets up its canvases.
+void useEditorView(drawctl::Document& doc)
+{
+    const drawctl::Environment env(&doc);
+    for (const char* name : {"ShowHorizontalRuler", "ShowVerticalRuler", "ShowHorizontalScrollBar",
+                             "ShowVerticalScrollBar", "ShowGrid"})
+        env.SetValue(QString::fromLatin1(name), true);
+    env.SetValue(QStringLiteral("ShowGuidelines"), false);
+}
+
 } // namespace
 
 QByteArray BlankMasterDrawing(const LabelSheet& sheet)
 {
     drawctl::Document doc;
+    useEditorView(doc);
     const drawctl::Page page(&doc);
     page.setWidth(sheet.width);
     page.setHeight(sheet.height);
@@ -195,6 +208,7 @@ QList<PreDesign> BuildPreDesigns(const QString& jsonPath, const QList<LabelSheet
             design.sheet = *found;
 
             drawctl::Document doc;
+            useEditorView(doc);
             const drawctl::Page page(&doc);
             page.setWidth(design.sheet.width);
             page.setHeight(design.sheet.height);
