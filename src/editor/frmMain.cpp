@@ -11,6 +11,7 @@
 #include "prompts.h"
 #include "main_module.h"
 #include "merge_state.h"
+#include "toolbar_icons.h"
 #include "twips.h"
 
 #include <QActionGroup>
@@ -418,15 +419,14 @@ void frmMain::buildBars()
 
 void frmMain::buildMainToolbar()
 {
-    QStyle* style = this->style();
-    auto button = [&](const char* key, QStyle::StandardPixmap icon) {
-        QAction* action = Toolbar1->addAction(style->standardIcon(icon), QString::fromLatin1(key));
+    auto button = [&](const char* key) {
+        QAction* action = Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(key)), QString::fromLatin1(key));
         action->setObjectName(QString::fromLatin1(key));
         action->setToolTip(QString::fromLatin1(key));
         action->setData(QString::fromLatin1(key));
         return action;
     };
-    QAction* newButton = button("New", QStyle::SP_FileIcon);
+    QAction* newButton = button("New");
     auto* newMenu = new QMenu(this);
     QAction* preDesign = newMenu->addAction(QStringLiteral("New from Pre-Design"));
     preDesign->setData(QStringLiteral("PreDesign"));
@@ -435,17 +435,17 @@ void frmMain::buildMainToolbar()
     newButton->setMenu(newMenu);
     if (auto* tool = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(newButton)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);
-    button("Open", QStyle::SP_DialogOpenButton);
-    button("Save", QStyle::SP_DialogSaveButton)->setEnabled(false);
-    button("Print", QStyle::SP_FileDialogDetailedView)->setEnabled(false);
-    button("Print Preview", QStyle::SP_FileDialogContentsView)->setEnabled(false);
+    button("Open");
+    button("Save")->setEnabled(false);
+    button("Print")->setEnabled(false);
+    button("Print Preview")->setEnabled(false);
     Toolbar1->addSeparator()->setEnabled(false);
-    button("Cut", QStyle::SP_TrashIcon)->setEnabled(false);
-    button("Copy", QStyle::SP_FileLinkIcon)->setEnabled(false);
-    button("Paste", QStyle::SP_DialogApplyButton)->setEnabled(false);
+    button("Cut")->setEnabled(false);
+    button("Copy")->setEnabled(false);
+    button("Paste")->setEnabled(false);
     Toolbar1->addSeparator()->setEnabled(false);
-    button("Undo", QStyle::SP_ArrowBack)->setEnabled(false);
-    button("Redo", QStyle::SP_ArrowForward)->setEnabled(false);
+    button("Undo")->setEnabled(false);
+    button("Redo")->setEnabled(false);
     Toolbar1->addSeparator()->setEnabled(false);
 }
 
@@ -454,28 +454,27 @@ void frmMain::buildDrawingToolbar()
     struct Tool {
         const char* key;
         const char* tip;
-        const char* glyph;
     };
     static const Tool tools[] = {
-        {"Select", "Select", "\u2196"},
-        {"Rotate", "Rotate", "\u21bb"},
-        {"Edit Point", "Edit Point for Polygon, Line, Curve, Freehand", "\u2022"},
-        {"Rectangle", "Rectangle", "\u25ad"},
-        {"Triangle", "Triangle", "\u25b3"},
-        {"Ellipse", "Ellipse", "\u25ef"},
-        {"Polygon", "Polygon", "\u2b20"},
-        {"Line", "Line", "\u2571"},
-        {"Curve", "Curve", "\u223f"},
-        {"Free Hand", "Free Hand", "\u270e"},
-        {"addImage", "Insert Image", "\u25a7"},
-        {"addText", "Insert Text", "A"},
-        {"addCText", "Insert Circle Text", "\u24b6"},
-        {"addBarcode", "Insert Barcode", "\u2551"},
+        {"Select", "Select"},
+        {"Rotate", "Rotate"},
+        {"Edit Point", "Edit Point for Polygon, Line, Curve, Freehand"},
+        {"Rectangle", "Rectangle"},
+        {"Triangle", "Triangle"},
+        {"Ellipse", "Ellipse"},
+        {"Polygon", "Polygon"},
+        {"Line", "Line"},
+        {"Curve", "Curve"},
+        {"Free Hand", "Free Hand"},
+        {"addImage", "Insert Image"},
+        {"addText", "Insert Text"},
+        {"addCText", "Insert Circle Text"},
+        {"addBarcode", "Insert Barcode"},
     };
     auto* group = new QActionGroup(Toolbar2);
     group->setExclusive(true);
     for (const Tool& tool : tools) {
-        QAction* action = Toolbar2->addAction(QString::fromUtf8(tool.glyph));
+        QAction* action = Toolbar2->addAction(ToolbarIcon(QString::fromLatin1(tool.key)), QString::fromLatin1(tool.tip));
         action->setObjectName(QString::fromLatin1(tool.key));
         action->setData(QString::fromLatin1(tool.key));
         action->setToolTip(QString::fromLatin1(tool.tip));
@@ -515,16 +514,13 @@ void frmMain::buildNavigation()
 {
     QWidget* client = centralWidget();
     static const char* const tips[6] = {"First", "Previous", "Next", "Last", "New Label", "Copy Label"};
-    static const Qt::ArrowType arrows[4] = {Qt::UpArrow, Qt::LeftArrow, Qt::RightArrow, Qt::DownArrow};
     for (int i = 0; i < 6; ++i) {
         auto* button = new QToolButton(client);
         button->setObjectName(QStringLiteral("btnMovePage%1").arg(i));
         button->setToolTip(QString::fromLatin1(tips[i]));
+        button->setIcon(ToolbarIcon(QString::fromLatin1(tips[i])));
+        button->setIconSize(QSize(12, 12));
         button->setAutoRaise(false);
-        if (i < 4)
-            button->setArrowType(arrows[i]);
-        else
-            button->setText(i == 4 ? QStringLiteral("+") : QStringLiteral("⧉"));
         button->hide();
         btnMovePage[i] = button;
     }
