@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include "shown_windows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,13 +49,7 @@ struct Commands : ::testing::Test {
         return nullptr;
     }
     QWidget* canvasView(drawctl::DrawCtl* canvas) { return canvas->viewport(); }
-    QMenu* openPopup()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
-                return m;
-        return nullptr;
-    }
+    QMenu* openPopup() { return ShownWindow<QMenu>(); }
 };
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include "shown_windows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,10 +195,7 @@ TEST_F(Shell, AboutBoxClosesWhenAnotherWindowIsActivated)
     window.show();
     QTest::qWait(1);
     window.findChild<QAction*>(QStringLiteral("mnuHelpAbout"))->trigger();
-    frmAbout* about = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<frmAbout*>(w); a && a->isVisible())
-            about = a;
+    frmAbout* about = ShownWindow<frmAbout>();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
     EXPECT_TRUE(window.isEnabled());

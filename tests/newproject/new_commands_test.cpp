@@ -13,18 +13,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include "shown_windows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* shownDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
 
 struct NewCommands : ::testing::Test {
     NewProjectAppDir app;
@@ -37,12 +30,7 @@ struct NewCommands : ::testing::Test {
         window->show();
         QApplication::setActiveWindow(window.get());
     }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get())
-                w->close();
-    }
+    void TearDown() override { CloseWindowsBut(window.get()); }
 };
 
 } // namespace
@@ -50,7 +38,7 @@ struct NewCommands : ::testing::Test {
 TEST_F(NewCommands, CtrlNOpensThePreDesignsAndTheNewButtonTheBlankLabels)
 {
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-    frmNewDesign* design = shownDialog<frmNewDesign>();
+    frmNewDesign* design = ShownWindow<frmNewDesign>();
     ASSERT_NE(design, nullptr);
     EXPECT_EQ(design->windowTitle(), QStringLiteral("Select Pre-Design Label"));
     EXPECT_FALSE(window->isEnabled());
@@ -61,16 +49,16 @@ TEST_F(NewCommands, CtrlNOpensThePreDesignsAndTheNewButtonTheBlankLabels)
     auto* button = qobject_cast<QToolButton*>(window->Toolbar1->widgetForAction(newButton));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-    frmNewTemplate* blank = shownDialog<frmNewTemplate>();
+    frmNewTemplate* blank = ShownWindow<frmNewTemplate>();
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->windowTitle(), QStringLiteral("Select Blank Label"));
-    EXPECT_EQ(shownDialog<frmNewDesign>(), nullptr);
+    EXPECT_EQ(ShownWindow<frmNewDesign>(), nullptr);
 }
 
 TEST_F(NewCommands, ANewProjectAsksForANameAtItsFirstSave)
 {
     window->findChild<QAction*>(QStringLiteral("mnuFileNewTemplate"))->trigger();
-    frmNewTemplate* blank = shownDialog<frmNewTemplate>();
+    frmNewTemplate* blank = ShownWindow<frmNewTemplate>();
     ASSERT_NE(blank, nullptr);
     ChooseProduct(*blank, QStringLiteral("QV208"));
     QTest::mouseClick(blank->btnSelect[0], Qt::LeftButton);

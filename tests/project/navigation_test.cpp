@@ -15,18 +15,11 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include "shown_windows.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* openDialog()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<T*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
 
 QStringList tabCaptions(const frmMain& window)
 {
@@ -165,7 +158,7 @@ TEST_F(Navigation, RenameAndGotoDialogs)
 
     menu("mnuViewLabelNext");
     menu("mnuLabelRename");
-    auto* rename = openDialog<frmRenameLabel>();
+    auto* rename = ShownWindow<frmRenameLabel>();
     ASSERT_NE(rename, nullptr);
     EXPECT_FALSE(window->isEnabled());
     EXPECT_EQ(rename->txtRename->text(), QStringLiteral("Label1"));
@@ -175,13 +168,13 @@ TEST_F(Navigation, RenameAndGotoDialogs)
     EXPECT_TRUE(window->isEnabled());
 
     menu("mnuViewLabelGoto");
-    auto* go = openDialog<frmGoLabel>();
+    auto* go = ShownWindow<frmGoLabel>();
     ASSERT_NE(go, nullptr);
     EXPECT_FALSE(window->isEnabled());
     go->txtLabel->setText(QStringLiteral("7"));
     go->btnOK->click();
     EXPECT_EQ(prompts.messages.last().prompt, QStringLiteral("Label range must be between 0 to 2"));
-    EXPECT_EQ(openDialog<frmGoLabel>(), go);
+    EXPECT_EQ(ShownWindow<frmGoLabel>(), go);
     go->txtLabel->setText(QStringLiteral("2"));
     go->btnOK->click();
     EXPECT_TRUE(window->isEnabled());
