@@ -632,7 +632,11 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    closeProject(answer == Prompts::vbYes ? 1 : 0);
+    if (!closeProject(answer == Prompts::vbYes ? 1 : 0) && MainModule::blProjectOpen) {
+        // The project could not be saved: the program stays with it.
+        event->ignore();
+        return;
+    }
     exitProgram();
     event->accept();
 }

@@ -79,8 +79,11 @@ public:
     void openFile();
     void LoadLabelFile(const QString& strFileName);
     bool GetPaperDetail();
-    void saveFile();
-    void saveFileAs();
+    // How a save ended: written, the user cancelled the name, or it failed
+    // (and was reported).
+    enum class SaveResult { Saved, Cancelled, Failed };
+    SaveResult saveFile();
+    SaveResult saveFileAs();
     bool SaveLabelFile(const QString& target);
     // 0 close without saving, 1 save then close, 2 ask. False when the user
     // cancelled and the project stays open.

@@ -289,32 +289,42 @@ bool LabelProject::GetPaperDetail()
     }
 }
 
-void LabelProject::saveFile()
+LabelProject::SaveResult LabelProject::saveFile()
 {
+    SaveResult result = SaveResult::Failed;
     Guarded(QStringLiteral("saveFile"), ErrorOrigin::MainWindow, [&] {
         if (QFileInfo(MainModule::strProjectFile).absoluteFilePath()
             != QFileInfo(WorkingCopyPath()).absoluteFilePath())
-            SaveLabelFile(MainModule::strProjectFile);
+            result = SaveLabelFile(MainModule::strProjectFile) ? SaveResult::Saved : SaveResult::Failed;
         else
-            saveFileAs();
+            result = saveFileAs();
     });
+    return result;
 }
 
-void LabelProject::saveFileAs()
+LabelProject::SaveResult LabelProject::saveFileAs()
 {
+    SaveResult result = SaveResult::Failed;
     Guarded(QStringLiteral("saveFileAs"), ErrorOrigin::MainWindow, [&] {
         QString path = Prompts::SaveFileName(QStringLiteral("Save As"), QString(),
                                              QStringLiteral("Label Files (*.lbl);;All Files (*)"));
-        if (path.isEmpty())
+        if (path.isEmpty()) {
+            result = SaveResult::Cancelled;
             return;
+        }
         // A name typed without an extension is saved as a label file.
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".lbl");
         const QString previous = MainModule::strProjectFile;
         MainModule::strProjectFile = path;
-        if (!SaveLabelFile(MainModule::strProjectFile))
+        if (SaveLabelFile(MainModule::strProjectFile)) {
+            result = SaveResult::Saved;
+        } else {
             MainModule::strProjectFile = previous;
+            result = SaveResult::Failed;
+        }
     });
+    return result;
 }
 
 bool LabelProject::SaveLabelFile(const QString& target)
@@ -484,8 +494,10 @@ bool LabelProject::closeProject(int16_t intCloseType)
             if (answer == Prompts::vbCancel)
                 return;
         }
-        if (intCloseType == 1 || answer == Prompts::vbYes)
-            saveFile();
+        // A save that fails keeps the project open: closing now would throw
+        // away the work the user just asked to keep.
+        if ((intCloseType == 1 || answer == Prompts::vbYes) && saveFile() == SaveResult::Failed)
+            return;
 
         controls().window->setWindowTitle(QStringLiteral("Marquill "));
         if (MergeDb::blDbConnected) {

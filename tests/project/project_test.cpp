@@ -369,3 +369,24 @@ TEST_F(ProjectWindow, PicturesInTheStoreFollowTheirPage)
               fileBytes(full));
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
 }
+
+TEST_F(ProjectWindow, ASaveThatFailsOnTheWayOutKeepsTheProject)
+{
+    open(projectPath);
+    window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("unsaved work"), 1, 1);
+    window->Project->blModified = true;
+    QFile::remove(app.file(QStringLiteral("temp/thumb_1.tmp")));
+
+    prompts.messageAnswers.enqueue(Prompts::vbYes);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_EQ(prompts.messages.size(), 2); // the question, then the failure
+    EXPECT_EQ(canvasTexts(window->DrawCtl2).filter(QStringLiteral("unsaved work")).size(), 1);
+
+    // The same through Close Project.
+    prompts.messageAnswers.enqueue(Prompts::vbYes);
+    window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_FALSE(workingFiles(app).isEmpty());
+}
