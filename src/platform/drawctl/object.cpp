@@ -367,19 +367,8 @@ void DrawObject::setPoints(const QList<QPointF>& points) const
         CheckedLength(p.y());
     }
     m_t.Change(QStringLiteral("Edit points"), [&](ObjectData& o) {
-        if (!ShapeCode::IsPointShape(o.typeCode) || points.isEmpty())
-            return;
-        double left = points[0].x(), top = points[0].y(), right = left, bottom = top;
-        for (const QPointF& p : points) {
-            left = std::min(left, p.x());
-            top = std::min(top, p.y());
-            right = std::max(right, p.x());
-            bottom = std::max(bottom, p.y());
-        }
-        o.box = QRectF(QPointF(left, top), QPointF(right, bottom));
-        o.points.clear();
-        for (const QPointF& p : points)
-            o.points.append(p - o.box.topLeft());
+        if (ShapeCode::IsPointShape(o.typeCode))
+            SetPathPoints(o, points);
     }, false);
 }
 

@@ -1,5 +1,7 @@
 #include "object_data.h"
 
+#include <algorithm>
+
 namespace drawctl {
 
 namespace ShapeCode {
@@ -69,6 +71,23 @@ void Translate(ObjectData& object, const QPointF& offset)
     object.box.translate(offset);
     for (ObjectData& child : object.children)
         Translate(child, offset);
+}
+
+void SetPathPoints(ObjectData& object, const QList<QPointF>& points)
+{
+    if (points.isEmpty())
+        return;
+    double left = points[0].x(), top = points[0].y(), right = left, bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        top = std::min(top, p.y());
+        right = std::max(right, p.x());
+        bottom = std::max(bottom, p.y());
+    }
+    object.box = QRectF(QPointF(left, top), QPointF(right, bottom));
+    object.points.clear();
+    for (const QPointF& p : points)
+        object.points.append(p - object.box.topLeft());
 }
 
 } // namespace drawctl

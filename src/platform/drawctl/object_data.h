@@ -238,4 +238,8 @@ QRectF UnitedBox(const QList<ObjectData>& objects);
 // Moves an object (and a group's members) by an offset.
 void Translate(ObjectData& object, const QPointF& offset);
 
+// Gives a point shape these points (page units): its box becomes their
+// bounds and its points are kept relative to the box.
+void SetPathPoints(ObjectData& object, const QList<QPointF>& points);
+
 } // namespace drawctl

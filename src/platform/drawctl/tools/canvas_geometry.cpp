@@ -175,19 +175,7 @@ void KeepPlaceOnPage(const ObjectData& before, ObjectData& after)
 
 void SetOwnPoints(ObjectData& o, const QList<QPointF>& ownPoints)
 {
-    if (ownPoints.isEmpty())
-        return;
-    double left = ownPoints[0].x(), top = ownPoints[0].y(), right = left, bottom = top;
-    for (const QPointF& p : ownPoints) {
-        left = std::min(left, p.x());
-        top = std::min(top, p.y());
-        right = std::max(right, p.x());
-        bottom = std::max(bottom, p.y());
-    }
-    o.box = QRectF(QPointF(left, top), QPointF(right, bottom));
-    o.points.clear();
-    for (const QPointF& p : ownPoints)
-        o.points.append(p - o.box.topLeft());
+    SetPathPoints(o, ownPoints);
 }
 
 QList<QPointF> OwnPoints(const ObjectData& o)
