@@ -5,6 +5,7 @@
 #include "text_layout.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -111,7 +112,7 @@ QPainterPath Polyline(const QList<QPointF>& pts, bool closed)
 
 QColor Color(OleColor c) { return ToQColor(c); }
 
-QImage PatternTile(qint32 pattern, const QColor& fore, const QColor& back)
+QImage DrawPatternTile(qint32 pattern, const QColor& fore, const QColor& back)
 {
     constexpr int Size = 16;
     QImage tile(Size, Size, QImage::Format_ARGB32_Premultiplied);
@@ -153,6 +154,19 @@ QImage PatternTile(qint32 pattern, const QColor& fore, const QColor& back)
         break;
     }
     return tile;
+}
+
+// Tiles are small and few kinds are in use at once; each is drawn once.
+QImage PatternTile(qint32 pattern, const QColor& fore, const QColor& back)
+{
+    static QHash<QString, QImage> tiles;
+    const QString key = QStringLiteral("%1/%2/%3").arg(pattern).arg(fore.rgba()).arg(back.rgba());
+    const auto found = tiles.constFind(key);
+    if (found != tiles.constEnd())
+        return *found;
+    if (tiles.size() > 256)
+        tiles.clear();
+    return *tiles.insert(key, DrawPatternTile(pattern, fore, back));
 }
 
 // One pattern tile covers this many millimetres.
@@ -409,8 +423,36 @@ void PaintLens(QPainter& p, const ObjectData& o, const ShapeOutline& outline, co
     p.restore();
 }
 
+// Whether nothing of the object can reach the device: its box, turned and
+// widened by its line, arrowheads and shadow, lies wholly outside it. Text
+// boxes may spill their text and are always painted.
+bool OutsideDevice(const QPainter& p, const ObjectData& o)
+{
+    const QPaintDevice* device = p.device();
+    if (!device || device->width() <= 0 || device->height() <= 0 || o.typeCode == ShapeCode::TextBox
+        || o.typeCode == ShapeCode::Group)
+        return false;
+    const double margin = 5 + 3 * std::max(0.0, o.line.width) + std::abs(o.shadow.offsetX)
+                          + std::abs(o.shadow.offsetY);
+    QRectF extent = o.box.adjusted(-margin, -margin, margin, margin);
+    if (o.rotation != 0) {
+        const QPointF c = o.box.center();
+        QTransform turn;
+        turn.translate(c.x(), c.y());
+        turn.rotate(o.rotation);
+        turn.translate(-c.x(), -c.y());
+        extent = turn.mapRect(extent);
+    }
+    QRectF visible(0, 0, device->width(), device->height());
+    if (p.hasClipping())
+        visible &= p.transform().mapRect(p.clipBoundingRect());
+    return !p.transform().mapRect(extent).intersects(visible);
+}
+
 void PaintObject(QPainter& p, const ObjectData& o, const Context& ctx, const Backdrop& below)
 {
+    if (OutsideDevice(p, o))
+        return;
     p.save();
     if (o.rotation != 0) {
         const QPointF c = o.box.center();
