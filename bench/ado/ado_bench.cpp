@@ -50,8 +50,8 @@ void AppendRows(Recordset& rs, int rows)
     }
 }
 
-// All rows in one transaction, as a write-back of many records is done.
-void BM_AppendRows(benchmark::State& state)
+// Appends rows to a fresh merge table, the setting up and closing not timed.
+void MeasureAppend(benchmark::State& state, int rows, bool inOneTransaction)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,36 +64,11 @@ void BM_AppendRows(benchmark::State& state)
         rs.Open("label_table", cnn);
         state.ResumeTiming();
 
-        cnn.BeginTrans();
-        AppendRows(rs, kRows);
-        cnn.CommitTrans();
-
-        state.PauseTiming();
-        rs.Close();
-        cnn.Close();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_AppendRows)->Unit(benchmark::kMillisecond);
-
-// Each row its own transaction, waiting for the disk: what a write without
-// BeginTrans costs per row (fewer rows, the cost being linear).
-void BM_AppendRowsEachCommitted(benchmark::State& state)
-{
-    const int rows = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QTemporaryDir dir;
-        const QString path = dir.filePath("merge.mdb");
-        CreateMergeTable(path);
-        Connection cnn;
-        cnn.Open(Connect(path));
-        Recordset rs;
-        rs.Open("label_table", cnn);
-        state.ResumeTiming();
-
+        if (inOneTransaction)
+            cnn.BeginTrans();
         AppendRows(rs, rows);
+        if (inOneTransaction)
+            cnn.CommitTrans();
 
         state.PauseTiming();
         rs.Close();
@@ -101,6 +76,20 @@ void BM_AppendRowsEachCommitted(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// All rows in one transaction, as a write-back of many records is done.
+void BM_AppendRows(benchmark::State& state)
+{
+    MeasureAppend(state, kRows, true);
+}
+BENCHMARK(BM_AppendRows)->Unit(benchmark::kMillisecond);
+
+// Each row its own transaction, waiting for the disk: what a write without
+// BeginTrans costs per row (fewer rows, the cost being linear).
+void BM_AppendRowsEachCommitted(benchmark::State& state)
+{
+    MeasureAppend(state, int(state.range(0)), false);
 }
 BENCHMARK(BM_AppendRowsEachCommitted)->Arg(500)->Unit(benchmark::kMillisecond);
 

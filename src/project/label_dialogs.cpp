@@ -11,8 +11,14 @@
 
 namespace {
 
-void layOut(QDialog& dialog, const QString& prompt, QLineEdit* box, QPushButton* ok, QPushButton* cancel)
+// Lays a dialog out as a prompt, its text box and the buttons "Ok" and
+// "Cancel", which it makes.
+void layOut(QDialog& dialog, const QString& prompt, QLineEdit* box, QPushButton*& ok, QPushButton*& cancel)
 {
+    ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* grid = new QGridLayout(&dialog);
     grid->addWidget(new QLabel(prompt, &dialog), 0, 0, 1, 2);
     grid->addWidget(box, 1, 0, 1, 2);
@@ -31,10 +37,6 @@ frmRenameLabel::frmRenameLabel(QTabBar& tabs, int tabIndex, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Rename Label"));
     txtRename = new QLineEdit(tabs.tabText(tabIndex), this);
     txtRename->setObjectName(QStringLiteral("txtRename"));
-    btnOK = new QPushButton(QStringLiteral("Ok"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     layOut(*this, QStringLiteral("Label Name"), txtRename, btnOK, btnCancel);
     txtRename->selectAll();
 
@@ -64,10 +66,6 @@ frmGoLabel::frmGoLabel(LabelProject& project, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Goto Label"));
     txtLabel = new QLineEdit(this);
     txtLabel->setObjectName(QStringLiteral("txtLabel"));
-    btnOK = new QPushButton(QStringLiteral("Ok"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     layOut(*this, QStringLiteral("Label number"), txtLabel, btnOK, btnCancel);
 
     connect(btnOK, &QPushButton::clicked, this, &frmGoLabel::btnOK_Click);

@@ -8,6 +8,7 @@
 #include "main_module.h"
 #include "merge_state.h"
 #include "print_settings.h"
+#include "project_errors.h"
 #include "prompts.h"
 
 #include <QAbstractButton>
@@ -25,15 +26,7 @@ namespace {
 constexpr uint32_t MidGrey = 0x808080;
 constexpr uint32_t InactiveCaptionText = 0x80000013;
 
-// A failure that its own procedure has reported already; the procedure
-// that called it stops without a second report.
-struct AlreadyReported {};
-
-void require(bool succeeded)
-{
-    if (!succeeded)
-        throw AlreadyReported{};
-}
+using ProjectErrors::Require;
 
 QString blankTemplate(const char* name)
 {
@@ -141,7 +134,7 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
             for (auto [path, source] : {std::pair{PageDatabasePath(label), &pictures},
                                         std::pair{ThumbDatabasePath(label), &thumbs}}) {
                 Runtime::FileCopy(blankTemplate("subpak.lbi"), path);
-                require(OpenSubLb(path, QStringLiteral("PicTable")));
+                Require(OpenSubLb(path, QStringLiteral("PicTable")));
                 rsTemp.AddNew();
                 for (const QString& column : pageColumns)
                     rsTemp.Fields()[column] = source->Fields()[column].Value();
@@ -160,7 +153,7 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
         ADODB::Recordset collection;
         collection.Open(QStringLiteral("PicCollection"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
         if (collection.RecordCount() > 0) {
-            require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
+            Require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
             cnnTemp.BeginTrans();
             copyRows(collection, rsTemp,
                      {QStringLiteral("PicId"), QStringLiteral("LabelId"), QStringLiteral("OBJId"),
@@ -171,12 +164,12 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
         collection.Close();
 
         intCurSelectTab = 1;
-        require(OpenCurLb(intCurSelectTab - 1));
+        Require(OpenCurLb(intCurSelectTab - 1));
         if (rs.RecordCount() > 0) {
             rs.MoveFirst();
-            require(ReadBlob(QStringLiteral("master"), QStringLiteral("work")));
+            Require(ReadBlob(QStringLiteral("master"), QStringLiteral("work")));
         }
-        require(showMasterPD());
+        Require(showMasterPD());
 
         QTabBar* tabs = c.TabStrip1;
         while (tabs->count() > 0)
@@ -243,18 +236,8 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
         blModified = false;
         MainModule::SetScreenMousePointer(MainModule::varMousePointer);
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
         MainModule::SetScreenMousePointer(MainModule::varMousePointer);
-        bool reportedAlready = false;
-        try {
-            std::rethrow_exception(error);
-        } catch (const AlreadyReported&) {
-            reportedAlready = true;
-        } catch (...) {
-        }
-        if (!reportedAlready)
-            ErrorHandler::Report(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow, error,
-                                 QStringLiteral(": <<Error!! >> : "));
+        ProjectErrors::ReportUnlessReported(QStringLiteral("LoadLabelFile"), QStringLiteral(": <<Error!! >> : "));
         // A project that did not load is not left half open.
         closeToEmptyEditor();
     }
@@ -339,7 +322,7 @@ bool LabelProject::SaveLabelFile(const QString& target)
         CloseCurLb();
         intOldSelectTab = intCurSelectTab;
 
-        require(OpenCurLb(0));
+        Require(OpenCurLb(0));
         rs.MoveFirst();
         SaveCurLb(0);
         CloseCurLb();
@@ -350,35 +333,35 @@ bool LabelProject::SaveLabelFile(const QString& target)
         cnnFile.Open(strConnect, QString(), QString());
         cnnFile.BeginTrans();
 
+        // Page i's row, numbered by its position; the description is not kept.
+        auto appendPage = [](ADODB::Recordset& table, int16_t i, ADODB::Recordset& page) {
+            page.MoveFirst();
+            table.AddNew();
+            table.Fields()["ID"] = i;
+            table.Fields()["Name"] = page.Fields()["Name"].Value();
+            table.Fields()["Picture"] = page.Fields()["Picture"].Value();
+            table.Update();
+        };
+
         ADODB::Recordset table;
         table.Open(QStringLiteral("PicTable"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
         for (int16_t i = 1; i <= intAllLabel; ++i) {
-            require(OpenCurLb(i - 1));
-            rs.MoveFirst();
-            table.AddNew();
-            table.Fields()["ID"] = i;
-            table.Fields()["Name"] = rs.Fields()["Name"].Value();
-            table.Fields()["Picture"] = rs.Fields()["Picture"].Value();
-            table.Update();
+            Require(OpenCurLb(i - 1));
+            appendPage(table, i, rs);
             CloseCurLb();
         }
         table.Close();
 
         table.Open(QStringLiteral("ThumbTable"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
         for (int16_t i = 1; i <= intAllLabel; ++i) {
-            require(OpenSubLb(ThumbDatabasePath(i - 1), QStringLiteral("PicTable")));
-            rsTemp.MoveFirst();
-            table.AddNew();
-            table.Fields()["ID"] = i;
-            table.Fields()["Name"] = rsTemp.Fields()["Name"].Value();
-            table.Fields()["Picture"] = rsTemp.Fields()["Picture"].Value();
-            table.Update();
+            Require(OpenSubLb(ThumbDatabasePath(i - 1), QStringLiteral("PicTable")));
+            appendPage(table, i, rsTemp);
             CloseSubLb();
         }
         table.Close();
 
         table.Open(QStringLiteral("PicCollection"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
+        Require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
         copyRows(rsTemp, table,
                  {QStringLiteral("PicId"), QStringLiteral("LabelId"), QStringLiteral("OBJId"),
                   QStringLiteral("Picture")});
@@ -438,13 +421,7 @@ bool LabelProject::SaveLabelFile(const QString& target)
         QFile::remove(draft);
         saved = true;
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        try {
-            std::rethrow_exception(error);
-        } catch (const AlreadyReported&) {
-        } catch (...) {
-            ErrorHandler::Report(QStringLiteral("SaveLabelFile"), ErrorOrigin::MainWindow, error);
-        }
+        ProjectErrors::ReportUnlessReported(QStringLiteral("SaveLabelFile"));
         CloseSubLb();
         CloseCurLb();
         QFile::remove(draft);

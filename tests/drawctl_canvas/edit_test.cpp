@@ -28,7 +28,7 @@ protected:
     QList<QPointF> PagePoints(ObjectId id)
     {
         const ObjectData& o = Find(id);
-        return canvas::ToPage(o).map(QPolygonF(canvas::OwnPoints(o)));
+        return canvas::ToPage(o).map(QPolygonF(PathPoints(o)));
     }
     ObjectId rect = 0, other = 0, line = 0;
 };

@@ -353,11 +353,7 @@ void DrawObject::setRotation(double degrees) const
 
 QList<QPointF> DrawObject::Points() const
 {
-    const ObjectData& o = m_t.First();
-    QList<QPointF> page;
-    for (const QPointF& p : o.points)
-        page.append(p + o.box.topLeft());
-    return page;
+    return PathPoints(m_t.First());
 }
 
 void DrawObject::setPoints(const QList<QPointF>& points) const

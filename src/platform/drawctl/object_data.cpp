@@ -73,6 +73,15 @@ void Translate(ObjectData& object, const QPointF& offset)
         Translate(child, offset);
 }
 
+QList<QPointF> PathPoints(const ObjectData& object)
+{
+    QList<QPointF> points;
+    points.reserve(object.points.size());
+    for (const QPointF& p : object.points)
+        points.append(p + object.box.topLeft());
+    return points;
+}
+
 void SetPathPoints(ObjectData& object, const QList<QPointF>& points)
 {
     if (points.isEmpty())

@@ -238,8 +238,10 @@ QRectF UnitedBox(const QList<ObjectData>& objects);
 // Moves an object (and a group's members) by an offset.
 void Translate(ObjectData& object, const QPointF& offset);
 
-// Gives a point shape these points (page units): its box becomes their
-// bounds and its points are kept relative to the box.
+// A point shape's points in the frame of its unturned box (page units for
+// an object that is not turned), and setting them: the box becomes their
+// bounds and the points are kept relative to it.
+QList<QPointF> PathPoints(const ObjectData& object);
 void SetPathPoints(ObjectData& object, const QList<QPointF>& points);
 
 } // namespace drawctl

@@ -86,15 +86,6 @@ QPainterPath Curve(const QList<QPointF>& pts, bool closed)
     return path;
 }
 
-QList<QPointF> PagePoints(const ObjectData& o)
-{
-    QList<QPointF> pts;
-    pts.reserve(o.points.size());
-    for (const QPointF& p : o.points)
-        pts.append(p + o.box.topLeft());
-    return pts;
-}
-
 QPainterPath Polyline(const QList<QPointF>& pts, bool closed)
 {
     QPainterPath path;
@@ -506,7 +497,7 @@ void PaintObject(QPainter& p, const ObjectData& o, const Context& ctx, const Bac
     if (o.line.visible && o.typeCode != ShapeCode::PlainText && !outline.stroke.isEmpty()) {
         p.strokePath(outline.stroke, LinePen(o.line, lineColor));
         if (outline.open) {
-            const QList<QPointF> pts = PagePoints(o);
+            const QList<QPointF> pts = PathPoints(o);
             if (pts.size() >= 2) {
                 const qint32 begin = o.typeCode == ShapeCode::DimensionBar ? static_cast<qint32>(ArrowHead::Triangle) : o.line.beginArrow;
                 const qint32 end = o.typeCode == ShapeCode::DimensionBar ? static_cast<qint32>(ArrowHead::Triangle) : o.line.endArrow;
@@ -518,7 +509,7 @@ void PaintObject(QPainter& p, const ObjectData& o, const Context& ctx, const Bac
 
     if (o.typeCode == ShapeCode::DimensionBar && o.points.size() >= 2) {
         // The measured length, above the middle of the bar and along it.
-        const QList<QPointF> pts = PagePoints(o);
+        const QList<QPointF> pts = PathPoints(o);
         const QPointF a = pts.first(), b = pts.last();
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
         double angle = qRadiansToDegrees(std::atan2(b.y() - a.y(), b.x() - a.x()));
@@ -627,7 +618,7 @@ ShapeOutline OutlineOf(const ObjectData& o)
     case ShapeCode::Line:
     case ShapeCode::Link:
     case ShapeCode::DimensionBar: {
-        const QList<QPointF> pts = PagePoints(o);
+        const QList<QPointF> pts = PathPoints(o);
         s.stroke = Polyline(pts, false);
         s.open = true;
         if (o.typeCode == ShapeCode::DimensionBar && pts.size() >= 2) {
@@ -645,7 +636,7 @@ ShapeOutline OutlineOf(const ObjectData& o)
         break;
     }
     case ShapeCode::Freeform: {
-        const QList<QPointF> pts = PagePoints(o);
+        const QList<QPointF> pts = PathPoints(o);
         const QPainterPath path = o.polyKind == static_cast<qint32>(PolyKind::Curve) ? Curve(pts, o.closed) : Polyline(pts, o.closed);
         s.stroke = path;
         if (o.closed)

@@ -173,20 +173,6 @@ void KeepPlaceOnPage(const ObjectData& before, ObjectData& after)
     Translate(after, shift - turn.map(shift));
 }
 
-void SetOwnPoints(ObjectData& o, const QList<QPointF>& ownPoints)
-{
-    SetPathPoints(o, ownPoints);
-}
-
-QList<QPointF> OwnPoints(const ObjectData& o)
-{
-    QList<QPointF> pts;
-    pts.reserve(o.points.size());
-    for (const QPointF& p : o.points)
-        pts.append(p + o.box.topLeft());
-    return pts;
-}
-
 bool Snapping(const Document& doc)
 {
     return doc.View().snapToGrid && doc.Page().gridSpacingX > 0 && doc.Page().gridSpacingY > 0;

@@ -64,10 +64,6 @@ void FitToBox(ObjectData& o, const QRectF& newBox);
 // rotation) has moved. Needed whenever a rotated object changes its box.
 void KeepPlaceOnPage(const ObjectData& before, ObjectData& after);
 
-// Rebuilds a point shape's box from its points (given in the own frame).
-void SetOwnPoints(ObjectData& o, const QList<QPointF>& ownPoints);
-// A point shape's points in its own frame.
-QList<QPointF> OwnPoints(const ObjectData& o);
 
 // The point nearest to `page` on the grid of the page, when snapping is on;
 // `page` itself otherwise.

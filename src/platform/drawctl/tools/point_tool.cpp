@@ -63,7 +63,7 @@ PointTool::PointRef PointTool::PointAt(const DrawCtl& canvas, const QPointF& mm)
         if (!o || !HasEditablePoints(*o))
             continue;
         const QPointF own = ToOwnFrame(*o, mm);
-        const QList<QPointF> pts = OwnPoints(*o);
+        const QList<QPointF> pts = PathPoints(*o);
         for (qsizetype i = pts.size() - 1; i >= 0; --i)
             if (Distance(pts[i], own) <= tolerance)
                 return {o->id, i};
@@ -84,7 +84,7 @@ bool PointTool::MousePress(DrawCtl& canvas, QMouseEvent& event, const QPointF& m
         }
         m_active = point;
         m_snapshot = *doc.Find(point.id);
-        m_gripOffset = ToPage(m_snapshot).map(OwnPoints(m_snapshot)[point.index]) - mm;
+        m_gripOffset = ToPage(m_snapshot).map(PathPoints(m_snapshot)[point.index]) - mm;
         m_dragging = true;
         m_dragId = NewDragId();
         canvas.viewport()->update();
@@ -144,12 +144,12 @@ bool PointTool::KeyPress(DrawCtl& canvas, QKeyEvent& event)
 void PointTool::MovePoint(DrawCtl& canvas, const QPointF& mm)
 {
     Document& doc = canvas.document();
-    QList<QPointF> pts = OwnPoints(m_snapshot);
+    QList<QPointF> pts = PathPoints(m_snapshot);
     if (m_active.index >= pts.size())
         return;
     pts[m_active.index] = ToOwnFrame(m_snapshot, Snapped(doc, mm + m_gripOffset));
     ObjectData after = m_snapshot;
-    SetOwnPoints(after, pts);
+    SetPathPoints(after, pts);
     KeepPlaceOnPage(m_snapshot, after);
     doc.Modify({after.id}, QStringLiteral("Edit points"), [&](ObjectData& o) { o = after; }, false, m_dragId);
 }
@@ -161,10 +161,10 @@ void PointTool::RemovePoint(DrawCtl& canvas, const PointRef& ref)
     if (!o || !HasEditablePoints(*o) || o->points.size() <= FewestPoints(*o) || ref.index >= o->points.size())
         return;
     const ObjectData before = *o;
-    QList<QPointF> pts = OwnPoints(before);
+    QList<QPointF> pts = PathPoints(before);
     pts.removeAt(ref.index);
     ObjectData after = before;
-    SetOwnPoints(after, pts);
+    SetPathPoints(after, pts);
     KeepPlaceOnPage(before, after);
     doc.Modify({after.id}, QStringLiteral("Delete point"), [&](ObjectData& target) { target = after; });
     m_active = {};
@@ -180,7 +180,7 @@ bool PointTool::InsertPoint(DrawCtl& canvas, const QPointF& mm)
         if (!o || !HasEditablePoints(*o))
             continue;
         const QPointF own = ToOwnFrame(*o, mm);
-        const QList<QPointF> pts = OwnPoints(*o);
+        const QList<QPointF> pts = PathPoints(*o);
         const bool curve = o->typeCode == ShapeCode::Freeform && o->polyKind == static_cast<qint32>(PolyKind::Curve);
         const qsizetype segments = o->closed ? pts.size() : pts.size() - 1;
         double best = tolerance;
@@ -203,7 +203,7 @@ bool PointTool::InsertPoint(DrawCtl& canvas, const QPointF& mm)
         inserted.insert(bestSegment + 1, bestPoint);
         const ObjectData before = *o;
         ObjectData after = before;
-        SetOwnPoints(after, inserted);
+        SetPathPoints(after, inserted);
         KeepPlaceOnPage(before, after);
         doc.Modify({after.id}, QStringLiteral("Add point"), [&](ObjectData& target) { target = after; });
         m_active = {after.id, bestSegment + 1};
@@ -222,7 +222,7 @@ void PointTool::PaintOverlay(DrawCtl& canvas, QPainter& painter)
         if (!o || !HasEditablePoints(*o))
             continue;
         const QTransform toPage = ToPage(*o);
-        const QList<QPointF> pts = OwnPoints(*o);
+        const QList<QPointF> pts = PathPoints(*o);
         for (qsizetype i = 0; i < pts.size(); ++i) {
             const bool active = m_active.id == id && m_active.index == i;
             PaintSquareMark(painter, canvas, toPage.map(pts[i]), active ? 8 : 6, active ? MarkColor() : QColor(Qt::white));
