@@ -79,7 +79,7 @@ frmFieldParams::frmFieldParams(clsFields& target, FieldRef editField, int32_t ed
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
 
-    connect(cmbFieldDataType, &QComboBox::activated, this, [this] { cmbFieldDataType_Click(); });
+    connect(cmbFieldDataType, &QComboBox::currentIndexChanged, this, [this] { cmbFieldDataType_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmFieldParams::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -17,6 +17,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 struct FieldSpec {
     QString name;
