@@ -67,11 +67,14 @@ void ADOConnect(WhenUnreachable whenUnreachable)
     } catch (...) {
         const RuntimeError error = ToRuntimeError(std::current_exception());
         blDbConnected = false;
-        if (error.Number() == ADODB::Err::Unspecified && whenUnreachable == WhenUnreachable::OfferLinkChoices)
-            frmDbNotFound::ShowWithoutWaiting();
-        else
+        const bool offerChoices =
+            error.Number() == ADODB::Err::Unspecified && whenUnreachable == WhenUnreachable::OfferLinkChoices;
+        if (!offerChoices)
             Prompts::MsgBox(error.Description(), Prompts::vbCritical, QStringLiteral("ADOConnect"));
         EnableMainWindow(true);
+        // The window disables the main window again while it is up.
+        if (offerChoices)
+            frmDbNotFound::ShowWithoutWaiting();
         // The log keeps the error's number, not its description.
         MainModule::WriteErrorLog(ErrorHandler::LogText(QStringLiteral("modADO.ADOConnect"),
                                                         RuntimeError(error.Number(), QString::number(error.Number()))));
