@@ -1,5 +1,7 @@
 #include "mergedb/field_values.h"
 
+#include "mergedb/date_pattern.h"
+
 #include "ado/ado_types.h"
 #include "runtime/conversion.h"
 #include "runtime/runtime_error.h"
@@ -7,6 +9,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <vector>
 
 namespace MergeDb {
 
@@ -19,11 +22,6 @@ QString WithFourDigitYear(QString pattern)
 {
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     return pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
-}
-
-bool HasTwoDigitYear(const QString& pattern)
-{
-    return WithFourDigitYear(pattern) != pattern;
 }
 
 // The locale's long time pattern without its time zone.
@@ -42,12 +40,33 @@ QStringList Distinct(const QStringList& patterns)
     return result;
 }
 
-// Two-digit years as the user means them: 00..29 this century, 30..99 the last.
-QDate InWindow(QDate date, const QString& pattern)
+// The forms a date is read in, for the user's locale: the stored form, then
+// the locale's dates (with and without a time) and times. Taken apart once
+// per locale.
+const std::vector<DatePattern>& DatePatterns()
 {
-    if (HasTwoDigitYear(pattern) && date.year() < 1930)
-        return date.addYears(100);
-    return date;
+    static QString localeName;
+    static std::vector<DatePattern> patterns;
+    const QLocale locale;
+    if (!patterns.empty() && localeName == locale.bcp47Name())
+        return patterns;
+    localeName = locale.bcp47Name();
+    patterns.clear();
+    for (const char* stored : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"})
+        patterns.emplace_back(QString::fromLatin1(stored), locale);
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    const QStringList dates = Distinct({WithFourDigitYear(shortDate), shortDate, locale.dateFormat(QLocale::LongFormat)});
+    const QStringList times =
+        Distinct({ClockPattern(locale), locale.timeFormat(QLocale::ShortFormat), QStringLiteral("H:mm:ss"),
+                  QStringLiteral("H:mm"), QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP")});
+    for (const QString& date : dates) {
+        for (const QString& time : times)
+            patterns.emplace_back(date + QLatin1Char(' ') + time, locale);
+        patterns.emplace_back(date, locale);
+    }
+    for (const QString& time : times)
+        patterns.emplace_back(time, locale);
+    return patterns;
 }
 
 QString Quoted(const QString& text)
@@ -113,36 +132,9 @@ std::optional<QDateTime> ReadDate(const QString& raw)
     const QString text = raw.simplified();
     if (text.isEmpty())
         return std::nullopt;
-    for (const char* stored : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss"}) {
-        const QDateTime moment = QDateTime::fromString(text, QString::fromLatin1(stored));
-        if (moment.isValid())
+    for (const DatePattern& pattern : DatePatterns())
+        if (std::optional<QDateTime> moment = pattern.Read(text))
             return moment;
-    }
-    if (const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd")); date.isValid())
-        return QDateTime(date, QTime(0, 0));
-
-    const QLocale locale;
-    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-    const QStringList datePatterns = Distinct({WithFourDigitYear(shortDate), shortDate,
-                                               locale.dateFormat(QLocale::LongFormat)});
-    const QStringList timePatterns =
-        Distinct({ClockPattern(locale), locale.timeFormat(QLocale::ShortFormat), QStringLiteral("H:mm:ss"),
-                  QStringLiteral("H:mm"), QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP")});
-    for (const QString& datePattern : datePatterns) {
-        for (const QString& timePattern : timePatterns) {
-            const QDateTime moment = locale.toDateTime(text, datePattern + QLatin1Char(' ') + timePattern);
-            if (moment.isValid())
-                return QDateTime(InWindow(moment.date(), datePattern), moment.time());
-        }
-        const QDate date = locale.toDate(text, datePattern);
-        if (date.isValid())
-            return QDateTime(InWindow(date, datePattern), QTime(0, 0));
-    }
-    for (const QString& timePattern : timePatterns) {
-        const QTime time = locale.toTime(text, timePattern);
-        if (time.isValid())
-            return QDateTime(kZeroDate, time);
-    }
     return std::nullopt;
 }
 
