@@ -140,11 +140,20 @@ std::optional<QDateTime> ReadDate(const QString& raw)
 
 QString DateText(const QDateTime& moment)
 {
+    // The patterns, worked out once per locale.
+    static QString localeName;
+    static QString datePattern;
+    static QString clockPattern;
     const QLocale locale;
-    const QString clock = locale.toString(moment.time(), ClockPattern(locale));
+    if (localeName != locale.bcp47Name() || datePattern.isEmpty()) {
+        localeName = locale.bcp47Name();
+        datePattern = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+        clockPattern = ClockPattern(locale);
+    }
+    const QString clock = locale.toString(moment.time(), clockPattern);
     if (moment.date() == kZeroDate)
         return clock;
-    QString text = locale.toString(moment.date(), WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+    QString text = locale.toString(moment.date(), datePattern);
     if (moment.time() != QTime(0, 0))
         text += QLatin1Char(' ') + clock;
     return text;

@@ -99,14 +99,14 @@ frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
     fmeEditDB->setObjectName(QStringLiteral("fmeEditDB"));
     cmdEditDB = new QPushButton(QStringLiteral("Edit DB"), fmeEditDB);
     cmdEditDB->setObjectName(QStringLiteral("cmdEditDB"));
-    cmdEditDB->setFixedHeight(TwipsToPixels(720));
+    cmdEditDB->setFixedSize(TwipsToPixels(960), TwipsToPixels(720));
     Explained(fmeEditDB, cmdEditDB,
               QStringLiteral("Enter your &data into the new fields to complete the database and to link it to the "
                              "document."));
     {
         auto* row = new QHBoxLayout(fmeSelect);
-        row->addWidget(fmeCreateDB, 3);
-        row->addWidget(fmeEditDB, 2);
+        row->addWidget(fmeCreateDB, 1);
+        row->addWidget(fmeEditDB, 1);
     }
 
     fmeEnterFieldParam = new QGroupBox(QStringLiteral("2. Enter Field Names and Parameters"), this);

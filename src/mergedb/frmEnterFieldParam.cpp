@@ -94,7 +94,7 @@ frmEnterFieldParam::frmEnterFieldParam(frmCreateDB* hub)
     lsvFields->header()->setMinimumSectionSize(0);
     // The name column is the widest; the other three share what is left,
     // so the list needs no sideways scrolling.
-    lsvFields->setColumnWidth(ColName, TwipsToPixels(2400));
+    lsvFields->setColumnWidth(ColName, TwipsToPixels(1650));
     lsvFields->header()->setSectionResizeMode(ColType, QHeaderView::Stretch);
     lsvFields->header()->setSectionResizeMode(ColLength, QHeaderView::Stretch);
     lsvFields->header()->setSectionResizeMode(ColDecimals, QHeaderView::Stretch);

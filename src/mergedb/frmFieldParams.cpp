@@ -52,15 +52,17 @@ frmFieldParams::frmFieldParams(clsFields& target, FieldRef editField, int32_t ed
     lblDecimalPlaces = new QLabel(QStringLiteral("Decimal &Places"), frame);
     lblDecimalPlaces->setBuddy(txtDecimalPlaces);
     grid->addWidget(lblFieldName, 0, 0);
-    grid->addWidget(txtFieldName, 0, 1, 1, 3);
+    grid->addWidget(txtFieldName, 0, 1);
     grid->addWidget(lblFieldDataType, 1, 0);
-    grid->addWidget(cmbFieldDataType, 1, 1, 1, 3);
+    grid->addWidget(cmbFieldDataType, 1, 1);
     grid->addWidget(lblFieldLength, 2, 0);
-    grid->addWidget(txtFieldLength, 2, 1);
-    grid->addWidget(lblDecimalPlaces, 2, 2, Qt::AlignRight);
-    grid->addWidget(txtDecimalPlaces, 2, 3);
+    grid->addWidget(txtFieldLength, 2, 1, Qt::AlignLeft);
+    grid->addWidget(lblDecimalPlaces, 3, 0);
+    grid->addWidget(txtDecimalPlaces, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setVerticalSpacing(4);
+    for (QSpinBox* box : {txtFieldLength, txtDecimalPlaces})
+        box->setMinimumWidth(TwipsToPixels(900));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -31,7 +31,6 @@ frmInsertField::frmInsertField() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFi
     listCaption->setBuddy(List1);
     lblInsertHint = new QLabel(this);
     lblInsertHint->setObjectName(QStringLiteral("lblInsertHint"));
-    lblInsertHint->setWordWrap(true);
     lblInsertHint->setVisible(false);
     btnSelect[0] = new QPushButton(QStringLiteral("Insert"), this);
     btnSelect[0]->setObjectName(QStringLiteral("btnSelect_0"));
@@ -91,13 +90,14 @@ void frmInsertField::Form_Activate()
         // Merge fields belong on the master, where the print run fills them.
         QString hint;
         if (!ProjectIsOpen())
-            hint = QStringLiteral("Open a label project to place fields on it.");
+            hint = QStringLiteral("Open a label project to place fields.");
         else if (!CurrentHost().MasterShown || !CurrentHost().MasterShown())
-            hint = QStringLiteral("Fields can only be placed on the master label. Show the master to insert one.");
+            hint = QStringLiteral("Fields go on the master label only.");
         else if (List1->count() == 0)
             hint = QStringLiteral("This database has no fields.");
         lblInsertHint->setText(hint);
         lblInsertHint->setVisible(!hint.isEmpty());
+        layout()->activate();
         btnSelect[0]->setEnabled(hint.isEmpty());
     });
 }
