@@ -141,11 +141,6 @@ std::optional<QDateTime> DatePattern::Read(QStringView text) const
             at += expected.size();
             break;
         }
-        case Kind::Day:
-            if (!number(0, 2, &day))
-                return std::nullopt;
-            hasDate = true;
-            break;
         case Kind::DayName: {
             qsizetype length = 0;
             if (MatchName(text.mid(at), m_dayNames, &length) < 0)
@@ -153,11 +148,6 @@ std::optional<QDateTime> DatePattern::Read(QStringView text) const
             at += length;
             break;
         }
-        case Kind::Month:
-            if (!number(0, 2, &month))
-                return std::nullopt;
-            hasDate = true;
-            break;
         case Kind::MonthName: {
             qsizetype length = 0;
             const int index = MatchName(text.mid(at), m_monthNames, &length);
@@ -179,22 +169,24 @@ std::optional<QDateTime> DatePattern::Read(QStringView text) const
                 return std::nullopt;
             hasDate = true;
             break;
+        case Kind::Day:
+        case Kind::Month:
         case Kind::Hour:
-            if (!number(0, 2, &hour))
-                return std::nullopt;
-            break;
         case Kind::Minute:
-            if (!number(0, 2, &minute))
-                return std::nullopt;
-            break;
         case Kind::Second:
-            if (!number(0, 2, &second))
+        case Kind::Milli: {
+            // A number of up to two digits (three for milliseconds).
+            int* const target = token.kind == Kind::Day      ? &day
+                                : token.kind == Kind::Month  ? &month
+                                : token.kind == Kind::Hour   ? &hour
+                                : token.kind == Kind::Minute ? &minute
+                                : token.kind == Kind::Second ? &second
+                                                             : &milli;
+            if (!number(0, token.kind == Kind::Milli ? 3 : 2, target))
                 return std::nullopt;
+            hasDate = hasDate || token.kind == Kind::Day || token.kind == Kind::Month;
             break;
-        case Kind::Milli:
-            if (!number(0, 3, &milli))
-                return std::nullopt;
-            break;
+        }
         case Kind::AmPm: {
             const QStringView rest = text.mid(at);
             if (!m_am.isEmpty() && rest.startsWith(m_am, Qt::CaseInsensitive)) {

@@ -3,6 +3,7 @@
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/twips.h"
+#include "mergedb/form_controls.h"
 #include "mergedb/frmEditDB.h"
 #include "mergedb/frmEnterFieldParam.h"
 #include "mergedb/merge_host.h"
@@ -32,8 +33,7 @@ QString Procedure(const char* name)
 
 QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = NamedButton(parent, QString(), name);
     button->setIcon(parent->style()->standardIcon(picture));
     button->setIconSize(QSize(32, 32));
     button->setFixedSize(TwipsToPixels(720), TwipsToPixels(720));
@@ -97,8 +97,7 @@ frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
     }
     fmeEditDB = new QGroupBox(QStringLiteral("Edit Data in Exist Database"), fmeSelect);
     fmeEditDB->setObjectName(QStringLiteral("fmeEditDB"));
-    cmdEditDB = new QPushButton(QStringLiteral("Edit DB"), fmeEditDB);
-    cmdEditDB->setObjectName(QStringLiteral("cmdEditDB"));
+    cmdEditDB = NamedButton(fmeEditDB, QStringLiteral("Edit DB"), "cmdEditDB");
     cmdEditDB->setFixedSize(TwipsToPixels(960), TwipsToPixels(720));
     Explained(fmeEditDB, cmdEditDB,
               QStringLiteral("Enter your &data into the new fields to complete the database and to link it to the "
@@ -125,12 +124,9 @@ frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
                                             "link it to the document."));
     lblEnterData->setObjectName(QStringLiteral("lblEnterData"));
 
-    cmdCancel = new QPushButton(QStringLiteral("Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = NamedButton(this, QStringLiteral("Close"), "cmdCancel");
     cmdCancel->setAutoDefault(false);
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setVisible(false);
+    cmdHelp = HiddenHelpButton(this);
 
     auto* steps = new QHBoxLayout;
     steps->addWidget(fmeEnterFieldParam);

@@ -3,6 +3,7 @@
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/twips.h"
+#include "mergedb/form_controls.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
@@ -31,10 +32,8 @@ frmDbNotFound::frmDbNotFound() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixe
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(QStringLiteral("Cannot find the Database to link.\nPlease select what to do next"));
-    Command1[0] = new QPushButton(QStringLiteral("Browse For Database"), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1_0"));
-    Command1[1] = new QPushButton(QStringLiteral("Clear Database Link"), this);
-    Command1[1]->setObjectName(QStringLiteral("Command1_1"));
+    Command1[0] = NamedButton(this, QStringLiteral("Browse For Database"), "Command1_0");
+    Command1[1] = NamedButton(this, QStringLiteral("Clear Database Link"), "Command1_1");
     // Without an open project there is no link to clear.
     Command1[1]->setEnabled(ProjectIsOpen());
     auto* buttons = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "core/prompts.h"
 #include "core/twips.h"
 #include "mergedb/field_values.h"
+#include "mergedb/form_controls.h"
 #include "mergedb/frmCreateDB.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
@@ -42,9 +43,9 @@ frmEditDB::frmEditDB(frmCreateDB* hub) : QDialog(nullptr, Qt::Dialog | Qt::Frame
     lsvCurrentRecord = new QTreeWidget(fmeEditData);
     lsvCurrentRecord->setObjectName(QStringLiteral("lsvCurrentRecord"));
 
-    auto makeButton = [this](const QString& caption, const char* name, QWidget* parent) {
-        auto* button = new QPushButton(caption, parent);
-        button->setObjectName(QString::fromLatin1(name));
+    // No button takes Enter: it ends the value being edited.
+    auto makeButton = [](const QString& caption, const char* name, QWidget* parent) {
+        QPushButton* button = NamedButton(parent, caption, name);
         button->setAutoDefault(false);
         return button;
     };
@@ -72,8 +73,8 @@ frmEditDB::frmEditDB(frmCreateDB* hub) : QDialog(nullptr, Qt::Dialog | Qt::Frame
     chkTag->setObjectName(QStringLiteral("chkTag"));
     cmdTagAll = makeButton(QStringLiteral("&Tag All"), "cmdTagAll", fmeEditData);
     cmdUntagAll = makeButton(QStringLiteral("&Untag All"), "cmdUntagAll", fmeEditData);
-    cmdHelp = makeButton(QStringLiteral("Help"), "cmdHelp", this);
-    for (QWidget* never : std::initializer_list<QWidget*>{chkTag, cmdTagAll, cmdUntagAll, cmdHelp})
+    cmdHelp = HiddenHelpButton(this);
+    for (QWidget* never : std::initializer_list<QWidget*>{chkTag, cmdTagAll, cmdUntagAll})
         never->setVisible(false);
     cmdClose = makeButton(QStringLiteral("Close"), "cmdClose", this);
     cmdCancel = makeButton(QStringLiteral("Cancel"), "cmdCancel", this);

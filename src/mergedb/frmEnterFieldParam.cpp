@@ -4,6 +4,7 @@
 #include "core/prompts.h"
 #include "core/twips.h"
 #include "mergedb/field_values.h"
+#include "mergedb/form_controls.h"
 #include "mergedb/frmCreateDB.h"
 #include "mergedb/frmFieldParams.h"
 #include "mergedb/merge_state.h"
@@ -99,17 +100,12 @@ frmEnterFieldParam::frmEnterFieldParam(frmCreateDB* hub)
     lsvFields->header()->setSectionResizeMode(ColLength, QHeaderView::Stretch);
     lsvFields->header()->setSectionResizeMode(ColDecimals, QHeaderView::Stretch);
 
-    auto makeButton = [this](const QString& caption, const char* name) {
-        auto* button = new QPushButton(caption, Frame1);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
-    cmdInsert = makeButton(QStringLiteral("&Insert Field..."), "cmdInsert");
-    cmdEdit = makeButton(QStringLiteral("Edit..."), "cmdEdit");
-    cmdUp = makeButton(QStringLiteral("Up"), "cmdUp");
-    cmdDown = makeButton(QStringLiteral("Down"), "cmdDown");
-    cmdDelete = makeButton(QStringLiteral("&Delete"), "cmdDelete");
-    cmdDelAll = makeButton(QStringLiteral("Delete &All"), "cmdDelAll");
+    cmdInsert = NamedButton(Frame1, QStringLiteral("&Insert Field..."), "cmdInsert");
+    cmdEdit = NamedButton(Frame1, QStringLiteral("Edit..."), "cmdEdit");
+    cmdUp = NamedButton(Frame1, QStringLiteral("Up"), "cmdUp");
+    cmdDown = NamedButton(Frame1, QStringLiteral("Down"), "cmdDown");
+    cmdDelete = NamedButton(Frame1, QStringLiteral("&Delete"), "cmdDelete");
+    cmdDelAll = NamedButton(Frame1, QStringLiteral("Delete &All"), "cmdDelAll");
     for (QPushButton* button : {cmdEdit, cmdUp, cmdDown, cmdDelete})
         button->setEnabled(false);
     chkTagField = new QCheckBox(QStringLiteral("&Tag Field"), Frame1);
@@ -126,14 +122,10 @@ frmEnterFieldParam::frmEnterFieldParam(frmCreateDB* hub)
     frameLayout->addWidget(lsvFields, 1);
     frameLayout->addLayout(side);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = NamedButton(this, QStringLiteral("OK"), "cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setVisible(false);
+    cmdCancel = NamedButton(this, QStringLiteral("Cancel"), "cmdCancel");
+    cmdHelp = HiddenHelpButton(this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(cmdHelp);

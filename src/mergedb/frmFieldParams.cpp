@@ -3,6 +3,7 @@
 #include "core/error_handler.h"
 #include "core/prompts.h"
 #include "core/twips.h"
+#include "mergedb/form_controls.h"
 #include "runtime/runtime_error.h"
 
 #include <QComboBox>
@@ -64,14 +65,10 @@ frmFieldParams::frmFieldParams(clsFields& target, FieldRef editField, int32_t ed
     for (QSpinBox* box : {txtFieldLength, txtDecimalPlaces})
         box->setMinimumWidth(TwipsToPixels(900));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = NamedButton(this, QStringLiteral("OK"), "cmdOK");
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setVisible(false);
+    cmdCancel = NamedButton(this, QStringLiteral("Cancel"), "cmdCancel");
+    cmdHelp = HiddenHelpButton(this);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);

@@ -3,6 +3,7 @@
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/twips.h"
+#include "mergedb/form_controls.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 
@@ -32,11 +33,9 @@ frmInsertField::frmInsertField() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFi
     lblInsertHint = new QLabel(this);
     lblInsertHint->setObjectName(QStringLiteral("lblInsertHint"));
     lblInsertHint->setVisible(false);
-    btnSelect[0] = new QPushButton(QStringLiteral("Insert"), this);
-    btnSelect[0]->setObjectName(QStringLiteral("btnSelect_0"));
+    btnSelect[0] = NamedButton(this, QStringLiteral("Insert"), "btnSelect_0");
     btnSelect[0]->setDefault(true);
-    btnSelect[1] = new QPushButton(QStringLiteral("Close"), this);
-    btnSelect[1]->setObjectName(QStringLiteral("btnSelect_1"));
+    btnSelect[1] = NamedButton(this, QStringLiteral("Close"), "btnSelect_1");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(caption, 0, 0);
