@@ -11,15 +11,15 @@
 #include <QFile>
 #include <algorithm>
 
-clsFields MakeFields(const QList<FieldSpec>& specs)
+clsFields MakeFields(const QList<FieldDef>& defs)
 {
     clsFields fields;
-    for (const FieldSpec& spec : specs) {
+    for (const FieldDef& def : defs) {
         auto field = std::make_shared<clsField>();
-        field->SetFieldName(spec.name);
-        field->SetFieldType(spec.type);
-        field->SetFieldLength(spec.length);
-        field->SetFieldDecimalPlaces(spec.decimals);
+        field->SetFieldName(def.name);
+        field->SetFieldType(def.type);
+        field->SetFieldLength(def.length);
+        field->SetFieldDecimalPlaces(def.decimals);
         fields.AddField(field);
     }
     return fields;
@@ -48,7 +48,7 @@ MergeDbTest::~MergeDbTest()
     QLocale::setDefault(m_locale);
 }
 
-QString MergeDbTest::MakeDatabase(const QString& name, const QList<FieldSpec>& fields,
+QString MergeDbTest::MakeDatabase(const QString& name, const QList<FieldDef>& fields,
                                   const QList<QStringList>& records) const
 {
     const QString path = Path(name);

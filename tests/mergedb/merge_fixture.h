@@ -27,15 +27,15 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 QT_END_NAMESPACE
 
-struct FieldSpec {
+struct FieldDef {
     QString name;
     int32_t type = clsField::Text;
     int16_t length = 50;
     int16_t decimals = 0;
 };
 
-// A field list (with no records) from specs.
-clsFields MakeFields(const QList<FieldSpec>& specs);
+// A field list (with no records) from field definitions.
+clsFields MakeFields(const QList<FieldDef>& defs);
 
 class MergeDbTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
     QString Path(const QString& name) const { return app.file(name); }
 
     // A merge database with these fields and records (one text per field).
-    QString MakeDatabase(const QString& name, const QList<FieldSpec>& fields,
+    QString MakeDatabase(const QString& name, const QList<FieldDef>& fields,
                          const QList<QStringList>& records = {}) const;
 
     // The rows of label_table in labelid order, each "value|value|...",

@@ -16,7 +16,7 @@ using Storage = MergeDbTest;
 
 namespace {
 
-const QList<FieldSpec> kFourTypes = {
+const QList<FieldDef> kFourTypes = {
     {"Name", clsField::Text, 30},
     {"Qty", clsField::Number},
     {"Price", clsField::Currency, 50, 2},
@@ -186,8 +186,8 @@ TEST_F(Storage, NamesWithQuotesAndSemicolonsRoundTrip)
 
 TEST_F(Storage, TableNamesTheStorageRefusesLeaveNothingInTheFile)
 {
-    for (const QList<FieldSpec>& fields : {QList<FieldSpec>{{""}}, QList<FieldSpec>{{"Name"}, {"name"}},
-                                           QList<FieldSpec>{{"labelid"}}}) {
+    for (const QList<FieldDef>& fields : {QList<FieldDef>{{""}}, QList<FieldDef>{{"Name"}, {"name"}},
+                                           QList<FieldDef>{{"labelid"}}}) {
         const QString path = Path("refused.mdb");
         ADOX::Catalog catalog = CreateMergeDatabase(path);
         const clsFields data = MakeFields(fields);

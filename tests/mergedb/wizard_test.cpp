@@ -42,15 +42,15 @@ void Click(QWidget& window, const char* button)
 }
 
 // Fills in the field dialog and confirms it.
-ModalDriver::Step Define(const FieldSpec& spec)
+ModalDriver::Step Define(const FieldDef& def)
 {
-    return [spec](QDialog& dialog) {
-        Child<QLineEdit>(dialog, "txtFieldName")->setText(spec.name);
-        Child<QComboBox>(dialog, "cmbFieldDataType")->setCurrentIndex(spec.type);
-        if (spec.type == clsField::Text)
-            Child<QSpinBox>(dialog, "txtFieldLength")->setValue(spec.length);
-        if (spec.type == clsField::Currency || spec.type == clsField::Number)
-            Child<QSpinBox>(dialog, "txtDecimalPlaces")->setValue(spec.decimals);
+    return [def](QDialog& dialog) {
+        Child<QLineEdit>(dialog, "txtFieldName")->setText(def.name);
+        Child<QComboBox>(dialog, "cmbFieldDataType")->setCurrentIndex(def.type);
+        if (def.type == clsField::Text)
+            Child<QSpinBox>(dialog, "txtFieldLength")->setValue(def.length);
+        if (def.type == clsField::Currency || def.type == clsField::Number)
+            Child<QSpinBox>(dialog, "txtDecimalPlaces")->setValue(def.decimals);
         Click(dialog, "cmdOK");
     };
 }
