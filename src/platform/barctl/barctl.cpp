@@ -116,9 +116,7 @@ void BarCtl4::Redraw()
 {
     const bool turned = m_orientation % 2 != 0;
     m_livePicture = PictureSvg(turned ? LiveFrameHeight : LiveFrameWidth, turned ? LiveFrameWidth : LiveFrameHeight);
-    m_renderer.reset();
-    if (!m_livePicture.isEmpty())
-        m_renderer = std::make_unique<QSvgRenderer>(m_livePicture);
+    m_renderer.reset(); // parsed again when next painted
     update();
     emit Changed();
 }
@@ -150,6 +148,8 @@ void BarCtl4::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRectF area = contentsRect();
     painter.fillRect(area, Qt::white);
+    if (!m_renderer && !m_livePicture.isEmpty())
+        m_renderer = std::make_unique<QSvgRenderer>(m_livePicture);
     if (m_renderer && m_renderer->isValid()) {
         const QSizeF picture = m_renderer->viewBoxF().size().scaled(area.size(), Qt::KeepAspectRatio);
         const QRectF target(area.center() - QPointF(picture.width() / 2, picture.height() / 2), picture);
