@@ -31,7 +31,7 @@ FontExtent ExtentOf(const QString& family)
     return extent;
 }
 
-void Number(QByteArray& out, double v)
+void Put(QByteArray& out, double v)
 {
     if (std::abs(v) < 0.0005)
         v = 0;
@@ -41,6 +41,17 @@ void Number(QByteArray& out, double v)
     if (n.endsWith('.'))
         n.chop(1);
     out += n;
+}
+void Put(QByteArray& out, const char* text) { out += text; }
+void Put(QByteArray& out, char c) { out += c; }
+void Put(QByteArray& out, const QByteArray& text) { out += text; }
+
+// Appends numbers (three decimals at most) and text in turn.
+template <typename... Parts>
+void Put(QByteArray& out, const Parts&... parts)
+    requires(sizeof...(Parts) > 1)
+{
+    (Put(out, parts), ...);
 }
 
 // Text as the content or an attribute of an XML element: characters XML
@@ -127,17 +138,7 @@ void AppendRects(QByteArray& out, const QList<QRectF>& rects, const Placement& p
         const double y = p.Y(r.y());
         const double w = r.width() * p.sx;
         const double h = p.Y(r.bottom()) - y;
-        out += 'M';
-        Number(out, x);
-        out += ',';
-        Number(out, y);
-        out += 'h';
-        Number(out, w);
-        out += 'v';
-        Number(out, h);
-        out += 'h';
-        Number(out, -w);
-        out += 'z';
+        Put(out, 'M', x, ',', y, 'h', w, 'v', h, 'h', -w, 'z');
     }
 }
 
@@ -153,19 +154,9 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
 
     QByteArray out;
     out.reserve(4096);
-    out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
-    Number(out, w);
-    out += "\" height=\"";
-    Number(out, h);
-    out += "\" viewBox=\"0 0 ";
-    Number(out, w);
-    out += ' ';
-    Number(out, h);
-    out += "\">\n<rect x=\"0\" y=\"0\" width=\"";
-    Number(out, w);
-    out += "\" height=\"";
-    Number(out, h);
-    out += "\" fill=\"#ffffff\"/>\n";
+    Put(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
+        w, "\" height=\"", h, "\" viewBox=\"0 0 ", w, ' ', h, "\">\n<rect x=\"0\" y=\"0\" width=\"", w, "\" height=\"", h,
+        "\" fill=\"#ffffff\"/>\n");
     if (g.IsEmpty() || g.width <= 0 || g.height <= 0 || w <= 0 || h <= 0) {
         out += "</svg>\n";
         return out;
@@ -173,15 +164,9 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
 
     // Turned clockwise about the frame's top-left corner, then moved back into the frame.
     out += "<g";
-    if (turn != 0) {
-        out += " transform=\"translate(";
-        Number(out, turn == 3 ? 0 : w);
-        out += ',';
-        Number(out, turn == 1 ? 0 : h);
-        out += ") rotate(";
-        out += QByteArray::number(turn * 90);
-        out += ")\"";
-    }
+    if (turn != 0)
+        Put(out, " transform=\"translate(", turn == 3 ? 0.0 : w, ',', turn == 1 ? 0.0 : h, ") rotate(",
+            turn * 90.0, ")\"");
     out += ">\n";
 
     const Placement p = PlacementOf(g, frameWidth, frameHeight, style);
@@ -201,10 +186,8 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
             const double r = hex.diameter / 2 * p.sx;
             for (int k = 0; k < 6; ++k) {
                 const double a = (hex.rotation + 90 + 60 * k) * std::numbers::pi / 180;
-                out += k == 0 ? 'M' : 'L';
-                Number(out, p.X(hex.centre.x()) + r * std::cos(a));
-                out += ',';
-                Number(out, p.Y(hex.centre.y()) + r * std::sin(a));
+                Put(out, k == 0 ? 'M' : 'L', p.X(hex.centre.x()) + r * std::cos(a), ',',
+                    p.Y(hex.centre.y()) + r * std::sin(a));
             }
             out += 'z';
         }
@@ -212,33 +195,21 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
     }
     for (const GeometryCircle& c : g.circles) {
         const char* colour = c.background ? "#ffffff" : "#000000";
-        out += "<circle cx=\"";
-        Number(out, p.X(c.centre.x()));
-        out += "\" cy=\"";
-        Number(out, p.Y(c.centre.y()));
-        out += "\" r=\"";
-        Number(out, c.diameter / 2 * p.sx);
-        if (c.lineWidth > 0) {
-            out += "\" fill=\"none\" stroke=\"" + QByteArray(colour) + "\" stroke-width=\"";
-            Number(out, c.lineWidth * p.sx);
-        } else {
-            out += "\" fill=\"" + QByteArray(colour);
-        }
+        Put(out, "<circle cx=\"", p.X(c.centre.x()), "\" cy=\"", p.Y(c.centre.y()), "\" r=\"", c.diameter / 2 * p.sx);
+        if (c.lineWidth > 0)
+            Put(out, "\" fill=\"none\" stroke=\"", colour, "\" stroke-width=\"", c.lineWidth * p.sx);
+        else
+            Put(out, "\" fill=\"", colour);
         out += "\"/>\n";
     }
     if (p.fontPixels > 0) {
         const QByteArray family = XmlText(style.fontName);
         for (const GeometryText& t : g.texts) {
             static const char* const anchors[] = {"middle", "start", "end"};
-            out += "<text x=\"";
-            Number(out, p.X(t.baseline.x()));
-            out += "\" y=\"";
-            Number(out, p.split > 0 && t.baseline.y() > p.split ? p.baseline : p.Y(t.baseline.y()));
-            out += "\" font-family=\"" + family + "\" font-size=\"";
-            Number(out, p.fontPixels);
-            out += "\" text-anchor=\"";
-            out += anchors[t.align];
-            out += "\" fill=\"#000000\">" + XmlText(t.text) + "</text>\n";
+            const double baseline = p.split > 0 && t.baseline.y() > p.split ? p.baseline : p.Y(t.baseline.y());
+            Put(out, "<text x=\"", p.X(t.baseline.x()), "\" y=\"", baseline, "\" font-family=\"", family,
+                "\" font-size=\"", p.fontPixels, "\" text-anchor=\"", anchors[t.align], "\" fill=\"#000000\">",
+                XmlText(t.text), "</text>\n");
         }
     }
     out += "</g>\n</svg>\n";
