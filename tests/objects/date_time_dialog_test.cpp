@@ -3,7 +3,6 @@
 #include "objects/frmInsertDateTime.h"
 
 #include "core/main_module.h"
-#include "editor/current_font.h"
 #include "runtime/clock.h"
 
 #include <QCheckBox>
@@ -107,7 +106,7 @@ TEST_F(DateTimeDialogTest, TheDefaultChoiceInsertsAFieldInTheDateFont)
     Insert();
     EXPECT_EQ(MasterTexts(), QStringList({"Wed 1/January/2003,8:00 AM"}));
     EXPECT_EQ(NewestFontName(), "CordiaUPC");
-    EXPECT_EQ(CurrentFont::strFontName, "CordiaUPC");
+    EXPECT_EQ(CurrentFontName(), "CordiaUPC");
     EXPECT_EQ(Rows("DTNum"), QStringList({RowFor("ddd d|mmmm|yyyy|h:Nn AM/PM|Custom|/|/|,|0|0")}));
     EXPECT_TRUE(mainWindow.isEnabled());
 
@@ -219,7 +218,7 @@ TEST_F(DateTimeDialogTest, CancelInsertsNothingButSetsTheDateFont)
     EXPECT_EQ(printTextCalls, 0);
     EXPECT_TRUE(MasterTexts().isEmpty());
     EXPECT_TRUE(Rows("DTNum").isEmpty());
-    EXPECT_EQ(CurrentFont::strFontName, "CordiaUPC");
+    EXPECT_EQ(CurrentFontName(), "CordiaUPC");
     EXPECT_TRUE(mainWindow.isEnabled());
 }
 

@@ -19,11 +19,11 @@ FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
     rs5.Open(QStringLiteral("SerialNum"), cnn);
     QObject::connect(&master, &drawctl::DrawCtl::ObjectAdded,
                      [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
-    CurrentFont::strFontName = QStringLiteral("Liberation Sans");
+    CurrentFontName() = QStringLiteral("Liberation Sans");
     printText = [this](const QString& text, int32_t x, int32_t y) {
         ++printTextCalls;
         const drawctl::DrawObject added = master.ActivePage().Objects().AddText(text, x, y);
-        added.Text().Font().setFaceName(CurrentFont::strFontName);
+        added.Text().Font().setFaceName(CurrentFontName());
     };
     mainWindow.show();
 }
@@ -35,7 +35,7 @@ FieldDialogTest::~FieldDialogTest()
     rs5.Close();
     cnn.Close();
     Runtime::ResetClock();
-    CurrentFont::strFontName.clear();
+    CurrentFontName().clear();
     QLocale::setDefault(m_previousLocale);
 }
 
@@ -68,6 +68,11 @@ void FieldDialogTest::Show(QWidget* dialog)
 void FieldDialogTest::DeleteClosed()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString& CurrentFontName()
+{
+    return CurrentFont::strFontName;
 }
 
 QStringList FrameTitles(const QWidget* window)

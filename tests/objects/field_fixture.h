@@ -45,6 +45,9 @@ private:
     QLocale m_previousLocale;
 };
 
+// The current font's name, which new text takes.
+QString& CurrentFontName();
+
 // The titles of a window's frames, in order.
 QStringList FrameTitles(const QWidget* window);
 
