@@ -16,11 +16,6 @@
 
 namespace {
 
-void Report(const char* procedure)
-{
-    ErrorHandler::ReportCurrent(QStringLiteral("frmSetGrid.") + QLatin1String(procedure), ErrorOrigin::Elsewhere);
-}
-
 bool WholeMillimetres(double value)
 {
     return value >= 1 && std::floor(value) == value;
@@ -102,14 +97,12 @@ frmSetGrid* frmSetGrid::ShowSetGrid(QWidget* mainWindow, GridMarks marks)
 
 void frmSetGrid::Form_Load()
 {
-    try {
+    Guarded(QStringLiteral("frmSetGrid.Form_Load"), ErrorOrigin::Elsewhere, [&] {
         Text1->setText(QString::number(Runtime::CLng(DrawAdapter::pdPage.GridSpacingX())));
         Text2->setText(QString::number(Runtime::CLng(DrawAdapter::pdPage.GridSpacingY())));
         chkShow->setChecked(DrawAdapter::pdEnv.ShowGrid());
         chkSnap->setChecked(DrawAdapter::pdEnv.SnapToGrid());
-    } catch (...) {
-        Report("Form_Load");
-    }
+    });
 }
 
 void frmSetGrid::Form_Activate()
@@ -152,7 +145,7 @@ void frmSetGrid::reject()
 
 void frmSetGrid::btnOK_Click()
 {
-    try {
+    Guarded(QStringLiteral("frmSetGrid.btnOK_Click"), ErrorOrigin::Elsewhere, [&] {
         const double x = Runtime::Val(Text1->text());
         const double y = Runtime::Val(Text2->text());
         if (!WholeMillimetres(x) || !WholeMillimetres(y)) {
@@ -176,9 +169,7 @@ void frmSetGrid::btnOK_Click()
         if (m_marks)
             m_marks(show, snap);
         close();
-    } catch (...) {
-        Report("btnOK_Click");
-    }
+    });
 }
 
 void frmSetGrid::btnCancel_Click()

@@ -16,11 +16,6 @@ namespace {
 
 constexpr int32_t NothingCode = -1;
 
-void Report(const char* procedure)
-{
-    ErrorHandler::ReportCurrent(QStringLiteral("frmShadowLens.") + QLatin1String(procedure), ErrorOrigin::Elsewhere);
-}
-
 // What each lens code enables: the slider, "Start Color", "End Color".
 struct ControlStates {
     bool slider, start, end;
@@ -122,15 +117,16 @@ void frmShadowLens::ShowShadowLens(QWidget* owner)
 
 void frmShadowLens::Form_Load()
 {
-    try {
+    Guarded(QStringLiteral("frmShadowLens.Form_Load"), ErrorOrigin::Elsewhere, [&] {
         const drawctl::ObjectLens lens = DrawAdapter::pdSelection.Items().Lens();
-        m_lens = lens;
         const drawctl::LensEffect effect = lens.Effect();
         m_savedType = effect.EffectType();
         m_savedPercent = effect.Percent();
         m_savedEndColor = effect.EndColor();
         m_savedStartColor = effect.StartColor();
         m_savedActive = lens.Active();
+        // Kept only once its values are saved, so Cancel always has them to put back.
+        m_lens = lens;
 
         {
             const QSignalBlocker quiet(cmbLensType);
@@ -151,77 +147,59 @@ void frmShadowLens::Form_Load()
 
         SetControls(cmbLensType->currentData().toInt());
         lblPercentage->setText(QStringLiteral("Effect percentage: %1%").arg(sldPercentage->value()));
-    } catch (...) {
-        Report("Form_Load");
-    }
+    });
 }
 
 void frmShadowLens::cmbLensType_Click()
 {
-    try {
-        if (!m_lens || cmbLensType->currentIndex() < 0)
+    WithLens("cmbLensType_Click", [&](const drawctl::ObjectLens& lens) {
+        if (cmbLensType->currentIndex() < 0)
             return;
         const int32_t code = cmbLensType->currentData().toInt();
         if (code == NothingCode) {
-            m_lens->setActive(false);
+            lens.setActive(false);
             return;
         }
-        m_lens->setActive(true);
-        m_lens->Effect().setEffectType(code);
-        SetControls(m_lens->Effect().EffectType());
-    } catch (...) {
-        Report("cmbLensType_Click");
-    }
+        lens.setActive(true);
+        lens.Effect().setEffectType(code);
+        SetControls(lens.Effect().EffectType());
+    });
 }
 
 void frmShadowLens::SetControls(int32_t code)
 {
-    try {
+    Guarded(QStringLiteral("frmShadowLens.SetControls"), ErrorOrigin::Elsewhere, [&] {
         const std::optional<ControlStates> states = StatesFor(code);
         if (!states)
             return;
         sldPercentage->setEnabled(states->slider);
         btnStartColor->setEnabled(states->start);
         btnEndColor->setEnabled(states->end);
-    } catch (...) {
-        Report("SetControls");
-    }
+    });
 }
 
 void frmShadowLens::sldPercentage_Scroll()
 {
-    try {
-        if (!m_lens)
-            return;
-        m_lens->Effect().setPercent(sldPercentage->value());
-        lblPercentage->setText(QStringLiteral("Effect percentage: %1%").arg(m_lens->Effect().Percent()));
-    } catch (...) {
-        Report("sldPercentage_Scroll");
-    }
+    WithLens("sldPercentage_Scroll", [&](const drawctl::ObjectLens& lens) {
+        lens.Effect().setPercent(sldPercentage->value());
+        lblPercentage->setText(QStringLiteral("Effect percentage: %1%").arg(lens.Effect().Percent()));
+    });
 }
 
 void frmShadowLens::btnStartColor_Click()
 {
-    try {
-        if (!m_lens)
-            return;
-        const drawctl::LensEffect effect = m_lens->Effect();
+    WithLens("btnStartColor_Click", [](const drawctl::ObjectLens& lens) {
+        const drawctl::LensEffect effect = lens.Effect();
         effect.setStartColor(Draw::SetColor(effect.StartColor()));
-    } catch (...) {
-        Report("btnStartColor_Click");
-    }
+    });
 }
 
 void frmShadowLens::btnEndColor_Click()
 {
-    try {
-        if (!m_lens)
-            return;
-        const drawctl::LensEffect effect = m_lens->Effect();
+    WithLens("btnEndColor_Click", [](const drawctl::ObjectLens& lens) {
+        const drawctl::LensEffect effect = lens.Effect();
         effect.setEndColor(Draw::SetColor(effect.EndColor()));
-    } catch (...) {
-        Report("btnEndColor_Click");
-    }
+    });
 }
 
 void frmShadowLens::btnOK_Click()
@@ -232,19 +210,24 @@ void frmShadowLens::btnOK_Click()
 
 void frmShadowLens::btnCancel_Click()
 {
-    try {
-        if (m_lens) {
-            const drawctl::LensEffect effect = m_lens->Effect();
-            effect.setEffectType(m_savedType);
-            effect.setPercent(m_savedPercent);
-            effect.setEndColor(m_savedEndColor);
-            effect.setStartColor(m_savedStartColor);
-            m_lens->setActive(m_savedActive);
-        }
-    } catch (...) {
-        Report("btnCancel_Click");
-    }
+    WithLens("btnCancel_Click", [&](const drawctl::ObjectLens& lens) {
+        const drawctl::LensEffect effect = lens.Effect();
+        effect.setEffectType(m_savedType);
+        effect.setPercent(m_savedPercent);
+        effect.setEndColor(m_savedEndColor);
+        effect.setStartColor(m_savedStartColor);
+        lens.setActive(m_savedActive);
+    });
+    // Closes also when putting the lens back failed, so the dialog never traps the user.
     Unload();
+}
+
+void frmShadowLens::WithLens(const char* procedure, const std::function<void(const drawctl::ObjectLens&)>& body)
+{
+    Guarded(QStringLiteral("frmShadowLens.") + QLatin1String(procedure), ErrorOrigin::Elsewhere, [&] {
+        if (m_lens)
+            body(*m_lens);
+    });
 }
 
 void frmShadowLens::reject()

@@ -7,6 +7,7 @@
 #include "drawctl/object.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -50,6 +51,8 @@ public:
 
 private:
     void Unload();
+    // Runs `body` on the kept lens under the handler of `procedure`.
+    void WithLens(const char* procedure, const std::function<void(const drawctl::ObjectLens&)>& body);
 
     // The lens of the selection, kept while the dialog is open.
     std::optional<drawctl::ObjectLens> m_lens;

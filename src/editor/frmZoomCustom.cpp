@@ -58,20 +58,18 @@ frmZoomCustom* frmZoomCustom::ShowZoomCustom(MainWindowCalls calls, QWidget* mai
 
 void frmZoomCustom::Form_Load()
 {
-    try {
+    Guarded(QStringLiteral("frmZoomCustom.Form_Load"), ErrorOrigin::Elsewhere, [&] {
         // A zoom outside the slider's range shows at the nearer end; the
         // canvases keep their zoom until the slider moves.
         const QSignalBlocker quiet(Slider1);
         Slider1->setValue(Runtime::CLng(DrawAdapter::pdEnv.Zoom()));
         Zoomlb->setText(QStringLiteral("Zoom: %1%").arg(Slider1->value()));
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QStringLiteral("frmZoomCustom.Form_Load"), ErrorOrigin::Elsewhere);
-    }
+    });
 }
 
 void frmZoomCustom::Slider1_Scroll()
 {
-    try {
+    Guarded(QStringLiteral("frmZoomCustom.Slider1_Scroll"), ErrorOrigin::Elsewhere, [&] {
         const int value = Slider1->value();
         DrawAdapter::pdEnv.setZoomMode(1);
         if (m_calls.ZoomRate)
@@ -79,9 +77,7 @@ void frmZoomCustom::Slider1_Scroll()
         Zoomlb->setText(QStringLiteral("Zoom: %1%").arg(Runtime::CLng(DrawAdapter::pdEnv.Zoom())));
         if (m_calls.SetZoomText)
             m_calls.SetZoomText(QStringLiteral("%1%").arg(value));
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QStringLiteral("frmZoomCustom.Slider1_Scroll"), ErrorOrigin::Elsewhere);
-    }
+    });
 }
 
 void frmZoomCustom::changeEvent(QEvent* event)

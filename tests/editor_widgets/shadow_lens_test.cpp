@@ -211,3 +211,18 @@ TEST_F(Lens, ActiveLensOfATypeNotListedFailsTheLoad)
     EXPECT_TRUE(first.Lens().Active());
     EXPECT_EQ(first.Lens().Effect().EffectType(), 4);
 }
+
+TEST_F(Lens, NothingSelectedIsReportedAndCancelWritesNothing)
+{
+    DrawAdapter::pdSelection.Clear();
+    frmShadowLens dialog;
+    dialog.show();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("frmShadowLens.Form_Load")));
+    const LensData before = first.Data().lens;
+    DrawAdapter::pdObjects.SelectAll();
+    dialog.btnCancel->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(first.Data().lens, before);
+    EXPECT_EQ(prompts.messages.size(), 1);
+}

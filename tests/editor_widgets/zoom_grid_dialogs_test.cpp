@@ -215,3 +215,16 @@ TEST_F(ZoomAndGrid, GridCancelAndEscapeChangeNothing)
         QTRY_VERIFY(grid.isNull());
     }
 }
+
+TEST_F(ZoomAndGrid, WithoutAnActiveDrawingTheLoadsAreReported)
+{
+    DrawAdapter::FreeObjects();
+    {
+        frmZoomCustom zoom(Calls());
+        frmSetGrid grid(&mainWindow, Marks());
+    }
+    ASSERT_EQ(prompts.messages.size(), 2);
+    const QString log = app.read(QStringLiteral("error.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral("frmZoomCustom.Form_Load")));
+    EXPECT_TRUE(log.contains(QStringLiteral("frmSetGrid.Form_Load")));
+}
