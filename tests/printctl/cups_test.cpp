@@ -7,7 +7,10 @@
 #include "private_cups.h"
 #include "test_pictures.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,26 +21,11 @@ namespace {
 
 class CupsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        cups = new PrivateCups;
-        if (cups->failed().isEmpty() && !(cups->addPdfQueue(QStringLiteral("MarquillSheets")) &&
-                                          cups->addPdfQueue(QStringLiteral("MarquillSpare"))))
-            setUpFailure = "lpadmin could not add the queues";
-    }
-    static void TearDownTestSuite()
-    {
-        delete cups;
-        cups = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(cups->failed().isEmpty()) << cups->failed().toStdString();
-        ASSERT_EQ(setUpFailure, nullptr) << setUpFailure;
-    }
+    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
+    static void TearDownTestSuite() { SuiteCups::Stop(); }
+    void SetUp() override { ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString(); }
 
-    static inline PrivateCups* cups = nullptr;
-    static inline const char* setUpFailure = nullptr;
+    PrivateCups& cups = SuiteCups::Server();
 };
 
 TEST_F(CupsTest, TheQueuesComeFirstAndThePdfPrinterLast)
@@ -53,6 +41,22 @@ TEST_F(CupsTest, TheQueuesComeFirstAndThePdfPrinterLast)
     EXPECT_EQ(control.CurrentPrinterName(), QStringLiteral("MarquillSheets"));
     EXPECT_TRUE(control.PrinterType().contains(QStringLiteral("PDF"), Qt::CaseInsensitive))
         << control.PrinterType().toStdString();
+}
+
+TEST_F(CupsTest, AQueuesSetUpDialogIsThePageSetupOfThatPrinter)
+{
+    PrintCtl control;
+    control.PrinterCount();
+    control.SelectPrinter(1);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    control.PrinterSetupDialog();
+    EXPECT_EQ(shown, QStringLiteral("Print Setup - MarquillSheets"));
 }
 
 // Every document is a job of its own; cups-pdf turns each into a file.
@@ -75,7 +79,7 @@ TEST_F(CupsTest, EachDocumentOfARunIsAJobOfItsOwn)
     }
     control.EndRun();
 
-    ASSERT_TRUE(cups->waitForCompletedJobs(2)) << "the two jobs did not complete";
+    ASSERT_TRUE(cups.waitForCompletedJobs(2)) << "the two jobs did not complete";
     QStringList files;
     for (int wait = 0; wait < 100 && files.size() < 2; ++wait) {
         files = PrivateCups::CupsPdfFiles(title);
@@ -106,7 +110,7 @@ TEST_F(CupsTest, AQueueRemovedAfterItWasChosenFailsClearly)
     PrintCtl control;
     control.PrinterCount();
     control.SelectPrinter(2);
-    ASSERT_TRUE(cups->removeQueue(QStringLiteral("MarquillSpare")));
+    ASSERT_TRUE(cups.removeQueue(QStringLiteral("MarquillSpare")));
     try {
         control.StartDoc();
         ADD_FAILURE() << "StartDoc succeeded";
@@ -115,7 +119,7 @@ TEST_F(CupsTest, AQueueRemovedAfterItWasChosenFailsClearly)
         EXPECT_EQ(e.Description(), QStringLiteral("The printer \"MarquillSpare\" is no longer installed."));
     }
     EXPECT_FALSE(control.RunOpen());
-    cups->addPdfQueue(QStringLiteral("MarquillSpare"));
+    cups.addPdfQueue(QStringLiteral("MarquillSpare"));
 }
 
 } // namespace

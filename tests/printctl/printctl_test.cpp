@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,21 @@ TEST_F(PrintCtlTest, WithoutAPrintServerTheListHoldsThePdfPrinterAlone)
     EXPECT_TRUE(PrintCtl::DefaultPdfFileName().endsWith(QStringLiteral("/Marquill Print.pdf")));
     EXPECT_EQ(ErrorOf([&] { control.PrinterNameAt(0); }), ErrNo::SubscriptOutOfRange);
     EXPECT_EQ(ErrorOf([&] { control.SelectPrinter(2); }), ErrNo::SubscriptOutOfRange);
+}
+
+TEST_F(PrintCtlTest, ByDefaultThePdfPrinterWritesMarquillPrintInTheDocumentsFolder)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+
+    PrintCtl control;
+    EXPECT_EQ(control.PdfFileName(), file("Documents/Marquill Print.pdf"));
+    control.setPicture(std::make_shared<BlackBox>());
+    control.StartDoc();
+    control.PrintPicture(10.f, 10.f, 20, 20);
+    control.EndRun();
+    EXPECT_EQ(PdfPageCount(file("Documents/Marquill Print.pdf")), 1);
 }
 
 // A run of several documents is one file with a page per document, and every

@@ -155,3 +155,23 @@ QStringList PrivateCups::CupsPdfFiles(const QString& titlePrefix)
         found << folder.filePath(name);
     return found;
 }
+
+void SuiteCups::Start(const QStringList& queues)
+{
+    s_server = new PrivateCups;
+    s_failure = s_server->failed();
+    for (const QString& queue : queues)
+        if (s_failure.isEmpty() && !s_server->addPdfQueue(queue))
+            s_failure = QStringLiteral("lpadmin could not add the queue ") + queue;
+}
+
+void SuiteCups::Stop()
+{
+    delete s_server;
+    s_server = nullptr;
+}
+
+QString SuiteCups::Failure()
+{
+    return s_server ? s_failure : QStringLiteral("no print server started");
+}

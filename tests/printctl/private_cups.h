@@ -41,3 +41,18 @@ private:
     QProcess m_daemon;
     QString m_failure;
 };
+
+// One print server for a whole test suite: started with its queues in
+// SetUpTestSuite, stopped in TearDownTestSuite.
+class SuiteCups {
+public:
+    static void Start(const QStringList& queues);
+    static void Stop();
+    static PrivateCups& Server() { return *s_server; }
+    // Why the server or its queues are not there; "" when they are.
+    static QString Failure();
+
+private:
+    static inline PrivateCups* s_server = nullptr;
+    static inline QString s_failure;
+};

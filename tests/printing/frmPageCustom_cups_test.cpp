@@ -18,29 +18,15 @@ namespace {
 
 class PageCustomCupsTest : public CalibrationTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        cups = new PrivateCups;
-        if (cups->failed().isEmpty() && !(cups->addPdfQueue(QStringLiteral("MarquillSheets")) &&
-                                          cups->addPdfQueue(QStringLiteral("MarquillSpare"))))
-            setUpFailure = "lpadmin could not add the queues";
-    }
-    static void TearDownTestSuite()
-    {
-        delete cups;
-        cups = nullptr;
-    }
+    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
+    static void TearDownTestSuite() { SuiteCups::Stop(); }
     void SetUp() override
     {
+        ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString();
         // The fixture pointed CUPS_SERVER at nothing; this suite has a server.
-        qputenv("CUPS_SERVER", QFile::encodeName(cups->socket()));
-        ASSERT_TRUE(cups->failed().isEmpty()) << cups->failed().toStdString();
-        ASSERT_EQ(setUpFailure, nullptr) << setUpFailure;
+        qputenv("CUPS_SERVER", QFile::encodeName(SuiteCups::Server().socket()));
     }
     ~PageCustomCupsTest() override { CloseWindowsBut(nullptr); }
-
-    static inline PrivateCups* cups = nullptr;
-    static inline const char* setUpFailure = nullptr;
 };
 
 TEST_F(PageCustomCupsTest, EveryInstalledPrinterHasItsRowAndChoosingOneLoadsIt)

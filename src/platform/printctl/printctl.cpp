@@ -3,6 +3,7 @@
 #include "runtime_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrinter>
@@ -176,6 +177,10 @@ void PrintCtl::StartDoc()
             const Internal::JobLayout layout{
                 m_documentName, QPageSize(QPageSize::A4),
                 m_orientation == OrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait};
+            // The documents folder is the one folder the control makes: it is
+            // the default's, and a new user's account may not have it yet.
+            if (m_current.pdf && m_pdfFileName == DefaultPdfFileName())
+                QDir().mkpath(QFileInfo(m_pdfFileName).path());
             m_output = m_current.pdf ? Internal::NewPdfOutput(m_pdfFileName, layout)
                                      : Internal::NewQueueOutput(*m_queue, layout);
         }
