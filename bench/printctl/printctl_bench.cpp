@@ -1,7 +1,7 @@
 // Speed and size of a run on the "PDF" printer: pages of label pictures as
 // the print run places them, each a raster of its own at 600 dpi.
 
-#include "printctl.h"
+#include "printctl/printctl.h"
 
 #include <QFileInfo>
 #include <QPainter>

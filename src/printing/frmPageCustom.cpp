@@ -1,8 +1,8 @@
-#include "frmPageCustom.h"
-#include "error_handler.h"
-#include "printctl.h"
-#include "prompts.h"
-#include "twips.h"
+#include "printing/frmPageCustom.h"
+#include "core/error_handler.h"
+#include "printctl/printctl.h"
+#include "core/prompts.h"
+#include "core/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // Opening it rebuilds the settings database for the printers now installed.
 // It disables the main window while it is open, so it is a window of its own.
 
-#include "printer_calibration.h"
+#include "printing/printer_calibration.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "print_commands.h"
-#include "error_handler.h"
-#include "frmPageCustom.h"
-#include "printctl.h"
-#include "prompts.h"
+#include "printing/print_commands.h"
+#include "core/error_handler.h"
+#include "printing/frmPageCustom.h"
+#include "printctl/printctl.h"
+#include "core/prompts.h"
 
 namespace PrintCommands {
 

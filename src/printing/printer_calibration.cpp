@@ -1,10 +1,10 @@
-#include "printer_calibration.h"
-#include "ado.h"
-#include "conversion.h"
-#include "file_system.h"
-#include "main_module.h"
-#include "prompts.h"
-#include "runtime_error.h"
+#include "printing/printer_calibration.h"
+#include "ado/ado.h"
+#include "runtime/conversion.h"
+#include "runtime/file_system.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
+#include "runtime/runtime_error.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "error_of.h"
 #include "pdf_inspection.h"
-#include "printctl.h"
+#include "printctl/printctl.h"
 #include "test_pictures.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // Pictures for print tests: a box painted black edge to edge, so that where it
 // lands on paper can be measured exactly.
 
-#include "picture.h"
+#include "printctl/picture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "calibration_fixture.h"
-#include "ado.h"
-#include "printer_calibration.h"
+#include "ado/ado.h"
+#include "printing/printer_calibration.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // database.
 
 #include "calibration_fixture.h"
-#include "conversion.h"
-#include "database_script.h"
+#include "runtime/conversion.h"
+#include "ado/database_script.h"
 #include "error_of.h"
-#include "printer_calibration.h"
+#include "printing/printer_calibration.h"
 
 #include <QFile>
 #include <QLineEdit>

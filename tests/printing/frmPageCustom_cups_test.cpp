@@ -1,9 +1,9 @@
 // The calibration dialog with the queues of a print server of the test's own.
 
 #include "calibration_fixture.h"
-#include "frmPageCustom.h"
-#include "print_commands.h"
-#include "printctl.h"
+#include "printing/frmPageCustom.h"
+#include "printing/print_commands.h"
+#include "printctl/printctl.h"
 #include "private_cups.h"
 #include "shown_windows.h"
 

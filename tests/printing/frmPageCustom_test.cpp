@@ -2,12 +2,12 @@
 // commands that need no print run.
 
 #include "calibration_fixture.h"
-#include "frmPageCustom.h"
-#include "print_commands.h"
-#include "printctl.h"
-#include "printer_calibration.h"
+#include "printing/frmPageCustom.h"
+#include "printing/print_commands.h"
+#include "printctl/printctl.h"
+#include "printing/printer_calibration.h"
 #include "shown_windows.h"
-#include "twips.h"
+#include "core/twips.h"
 
 #include <QComboBox>
 #include <QFile>

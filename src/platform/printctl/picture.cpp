@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "printctl/picture.h"
 
 #include <QPainter>
 

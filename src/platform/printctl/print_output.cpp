@@ -1,5 +1,5 @@
-#include "print_output.h"
-#include "runtime_error.h"
+#include "printctl/print_output.h"
+#include "runtime/runtime_error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "printctl.h"
-#include "print_output.h"
-#include "runtime_error.h"
+#include "printctl/printctl.h"
+#include "printctl/print_output.h"
+#include "runtime/runtime_error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -33,7 +33,7 @@
 // run time's errors: a position outside the list 9, a value the control does
 // not know 380, drawing without a document 482, without a picture 91.
 
-#include "picture.h"
+#include "printctl/picture.h"
 
 #include <QString>
 #include <cstdint>
