@@ -1,8 +1,8 @@
-#include "draw_adapter.h"
+#include "core/draw_adapter.h"
 
-#include "error_handler.h"
-#include "prompts.h"
-#include "runtime_error.h"
+#include "core/error_handler.h"
+#include "core/prompts.h"
+#include "runtime/runtime_error.h"
 
 namespace DrawAdapter {
 

@@ -4,7 +4,7 @@
 // made active), the initial settings of a canvas, copying settings between
 // canvases, edit modes and shape types, shape names and the selection test.
 
-#include "drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "error_handler.h"
-#include "main_module.h"
-#include "prompts.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // (and, for the main window's own procedures, its drawing canvases too), and
 // one line in the error log.
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <QString>
 #include <exception>

@@ -1,7 +1,7 @@
-#include "main_module.h"
-#include "conversion.h"
-#include "date_format.h"
-#include "error_handler.h"
+#include "core/main_module.h"
+#include "runtime/conversion.h"
+#include "runtime/date_format.h"
+#include "core/error_handler.h"
 
 #include <QCoreApplication>
 #include <QCursor>

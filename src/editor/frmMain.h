@@ -2,8 +2,8 @@
 // The main window: menus, tool bars, the format bar, the drawing canvases,
 // the label navigation row with its tabs, and the status bar.
 
-#include "label_project.h"
-#include "project_host.h"
+#include "project/label_project.h"
+#include "project/project_host.h"
 
 #include <QDialog>
 #include <QMainWindow>

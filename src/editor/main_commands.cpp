@@ -2,18 +2,18 @@
 // main and drawing tool bars, the navigation buttons, and the events of the
 // two visible canvases.
 
-#include "conversion.h"
-#include "current_font.h"
-#include "draw_adapter.h"
-#include "drawctl.h"
-#include "error_handler.h"
-#include "frmMain.h"
-#include "frmWizard.h"
-#include "label_dialogs.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "prompts.h"
-#include "twips.h"
+#include "runtime/conversion.h"
+#include "editor/current_font.h"
+#include "core/draw_adapter.h"
+#include "drawctl/widgets/drawctl.h"
+#include "core/error_handler.h"
+#include "editor/frmMain.h"
+#include "project/frmWizard.h"
+#include "project/label_dialogs.h"
+#include "core/main_module.h"
+#include "mergedb/merge_state.h"
+#include "core/prompts.h"
+#include "core/twips.h"
 
 #include <QAction>
 #include <QActionGroup>

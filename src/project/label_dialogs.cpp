@@ -1,6 +1,6 @@
-#include "label_dialogs.h"
-#include "error_handler.h"
-#include "label_project.h"
+#include "project/label_dialogs.h"
+#include "core/error_handler.h"
+#include "project/label_project.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

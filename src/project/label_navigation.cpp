@@ -1,14 +1,14 @@
 // Moving between the pages of the project, and adding, copying, removing
 // and renaming labels.
 
-#include "conversion.h"
-#include "drawctl.h"
-#include "error_handler.h"
-#include "file_system.h"
-#include "label_dialogs.h"
-#include "label_project.h"
-#include "main_module.h"
-#include "prompts.h"
+#include "runtime/conversion.h"
+#include "drawctl/widgets/drawctl.h"
+#include "core/error_handler.h"
+#include "runtime/file_system.h"
+#include "project/label_dialogs.h"
+#include "project/label_project.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -4,8 +4,8 @@
 // in the working folder, the three canvases that compose the page shown,
 // loading, saving and closing, and moving between pages.
 
-#include "ado.h"
-#include "project_host.h"
+#include "ado/ado.h"
+#include "project/project_host.h"
 
 #include <QObject>
 #include <QString>

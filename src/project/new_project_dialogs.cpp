@@ -1,9 +1,9 @@
-#include "new_project_dialogs.h"
-#include "conversion.h"
-#include "error_handler.h"
-#include "file_system.h"
-#include "label_project.h"
-#include "main_module.h"
+#include "project/new_project_dialogs.h"
+#include "runtime/conversion.h"
+#include "core/error_handler.h"
+#include "runtime/file_system.h"
+#include "project/label_project.h"
+#include "core/main_module.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

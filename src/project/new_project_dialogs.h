@@ -8,7 +8,7 @@
 // and enable it again when they close. They run while no project is open:
 // closing the open project first is the caller's part.
 
-#include "ado.h"
+#include "ado/ado.h"
 
 #include <QDialog>
 #include <QPointer>

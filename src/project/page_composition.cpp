@@ -1,10 +1,10 @@
 // Composing the page shown: the master as it is, or a label as locked copies
 // of the master's objects followed by the label's own objects.
 
-#include "draw_adapter.h"
-#include "error_handler.h"
-#include "project_errors.h"
-#include "label_project.h"
+#include "core/draw_adapter.h"
+#include "core/error_handler.h"
+#include "project/project_errors.h"
+#include "project/label_project.h"
 
 #include <QAction>
 #include <QToolBar>

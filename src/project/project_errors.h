@@ -2,7 +2,7 @@
 // How the project's procedures report their failures: as procedures of the
 // main window, each under its own name.
 
-#include "error_handler.h"
+#include "core/error_handler.h"
 
 #include <QString>
 #include <exception>

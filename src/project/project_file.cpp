@@ -1,15 +1,15 @@
 // Opening a project file into the working folder, saving it back, closing.
 
-#include "conversion.h"
-#include "draw_adapter.h"
-#include "error_handler.h"
-#include "file_system.h"
-#include "label_project.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "print_settings.h"
-#include "project_errors.h"
-#include "prompts.h"
+#include "runtime/conversion.h"
+#include "core/draw_adapter.h"
+#include "core/error_handler.h"
+#include "runtime/file_system.h"
+#include "project/label_project.h"
+#include "core/main_module.h"
+#include "mergedb/merge_state.h"
+#include "printing/print_settings.h"
+#include "project/project_errors.h"
+#include "core/prompts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,13 +1,13 @@
 // The workspace store: page databases, thumb databases and the picture store
 // of the open project, and moving drawings between canvases and rows.
 
-#include "draw_adapter.h"
-#include "drawing_blob.h"
-#include "error_handler.h"
-#include "project_errors.h"
-#include "file_system.h"
-#include "label_project.h"
-#include "main_module.h"
+#include "core/draw_adapter.h"
+#include "ado/drawing_blob.h"
+#include "core/error_handler.h"
+#include "project/project_errors.h"
+#include "runtime/file_system.h"
+#include "project/label_project.h"
+#include "core/main_module.h"
 
 #include <QFile>
 

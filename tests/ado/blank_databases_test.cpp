@@ -3,7 +3,7 @@
 // themselves; the drawing blob's stored form.
 
 #include "ado_fixture.h"
-#include "drawing_blob.h"
+#include "ado/drawing_blob.h"
 
 #include <QFile>
 

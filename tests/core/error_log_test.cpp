@@ -1,7 +1,7 @@
-#include "error_handler.h"
-#include "main_module.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QRegularExpression>
 #include <QWidget>

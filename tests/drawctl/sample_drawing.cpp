@@ -50,10 +50,10 @@ QMap<QString, QString> WritePictures(const QString& folder)
     return paths;
 }
 
-void BuildEveryKind(DrawCtl& canvas, const QString& folder)
+void BuildEveryKind(Drawing& drawing, const QString& folder)
 {
     const auto pictures = WritePictures(folder);
-    Page page = canvas.ActivePage();
+    Page page = drawing.ActivePage();
     page.setWidth(120);
     page.setHeight(80);
     Objects objects = page.Objects();

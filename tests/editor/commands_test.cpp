@@ -1,13 +1,13 @@
 // The main window's commands and the events of its canvases, on an open
 // project.
 
-#include "current_font.h"
-#include "draw_adapter.h"
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "editor/current_font.h"
+#include "core/draw_adapter.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "core/main_module.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "frmMain.h"
-#include "drawctl.h"
-#include "current_font.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "editor/frmMain.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/current_font.h"
+#include "core/main_module.h"
+#include "mergedb/merge_state.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The pre-design dialog: groups, thumbnails, and new projects made from a
 // pre-designed label.
 
-#include "drawctl.h"
-#include "file_system.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "drawctl/widgets/drawctl.h"
+#include "runtime/file_system.h"
+#include "editor/frmMain.h"
+#include "core/main_module.h"
+#include "project/new_project_dialogs.h"
 #include "new_project_fixture.h"
 
 #include <QDir>

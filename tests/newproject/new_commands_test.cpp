@@ -1,8 +1,8 @@
 // The main window's New commands and a new project's first save.
 
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "editor/frmMain.h"
+#include "core/main_module.h"
+#include "project/new_project_dialogs.h"
 #include "new_project_fixture.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "new_project_fixture.h"
-#include "ado.h"
-#include "drawctl.h"
-#include "file_system.h"
-#include "frmMain.h"
-#include "new_project_dialogs.h"
+#include "ado/ado.h"
+#include "drawctl/widgets/drawctl.h"
+#include "runtime/file_system.h"
+#include "editor/frmMain.h"
+#include "project/new_project_dialogs.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The blank-label dialog: products, layout options, and new projects made
 // from a product's blank project.
 
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "core/main_module.h"
+#include "project/new_project_dialogs.h"
 #include "new_project_fixture.h"
 
 #include <QComboBox>

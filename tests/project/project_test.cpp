@@ -1,17 +1,17 @@
 // Opening, editing, saving and closing projects through the main window.
 
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "core/main_module.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include "ado.h"
-#include "picture.h"
+#include "ado/ado.h"
+#include "drawctl/picture.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

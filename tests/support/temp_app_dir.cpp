@@ -1,5 +1,5 @@
-#include "temp_app_dir.h"
-#include "main_module.h"
+#include "support/temp_app_dir.h"
+#include "core/main_module.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "artwork.h"
 #include "designs.h"
 #include "label_sheet.h"
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 // corner and y grows downwards. Colours are 0x00BBGGRR; values from
 // 0x80000000 up name system colours (see colors.h).
 
-#include "picture.h"
+#include "drawctl/picture.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,8 +1,8 @@
-#include "renderer.h"
+#include "drawctl/renderer.h"
 
-#include "colors.h"
-#include "runtime_error.h"
-#include "text_layout.h"
+#include "drawctl/colors.h"
+#include "runtime/runtime_error.h"
+#include "drawctl/text_layout.h"
 
 #include <QFileInfo>
 #include <QHash>

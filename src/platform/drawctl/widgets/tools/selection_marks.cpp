@@ -1,8 +1,8 @@
-#include "selection_marks.h"
+#include "drawctl/widgets/tools/selection_marks.h"
 
-#include "canvas_geometry.h"
-#include "drawctl.h"
-#include "tool_support.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
+#include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/tools/tool_support.h"
 
 #include <QPainter>
 #include <cmath>

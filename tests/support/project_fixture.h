@@ -2,7 +2,7 @@
 // Project files made for tests, and an application folder with the blank
 // databases beside it.
 
-#include "temp_app_dir.h"
+#include "support/temp_app_dir.h"
 
 #include <QList>
 #include <QString>

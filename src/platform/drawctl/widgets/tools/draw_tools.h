@@ -5,8 +5,8 @@
 // is added through the page's object list, which reports it to the program,
 // and becomes the selection.
 
-#include "object_data.h"
-#include "tool_support.h"
+#include "drawctl/object_data.h"
+#include "drawctl/widgets/tools/tool_support.h"
 
 namespace drawctl::canvas {
 

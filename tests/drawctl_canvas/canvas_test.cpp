@@ -1,6 +1,6 @@
-#include "drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -146,4 +146,21 @@ TEST_F(Canvas, RulersAndScrollBarsFollowTheirSwitches)
     env.setZoom(800);
     EXPECT_GT(canvas.verticalScrollBar()->maximum(), 0);
     EXPECT_THROW(env.SetValue(QStringLiteral("NoSuchSetting"), 1), RuntimeError);
+}
+
+TEST_F(Canvas, ItsDrawingsEventsAreTheControlsEvents)
+{
+    Objects objects = canvas.ActivePage().Objects();
+    ObjectId reported = 0;
+    int countWhenReported = -1;
+    QObject::connect(&canvas, &DrawCtl::ObjectAdded, [&](int, ObjectId id) {
+        reported = id;
+        countWhenReported = objects.Count();
+    });
+    QSignalSpy changes(&canvas, &DrawCtl::SelectionChange);
+    const ObjectId text = objects.AddText(QStringLiteral("Text1"), 0, 0).ObjectId();
+    EXPECT_EQ(reported, text);
+    EXPECT_EQ(countWhenReported, 1);
+    objects.SelectAll();
+    EXPECT_EQ(changes.count(), 1);
 }

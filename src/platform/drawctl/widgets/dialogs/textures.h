@@ -2,7 +2,7 @@
 // The textures the texture dialog offers: small seamless tiles made here,
 // kept in a drawing as PNG pictures like any other texture.
 
-#include "picture.h"
+#include "drawctl/picture.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
-#include "renderer.h"
-#include "runtime_error.h"
-#include "tools/selection_marks.h"
-#include "tools/tool_factory.h"
+#include "drawctl/renderer.h"
+#include "runtime/runtime_error.h"
+#include "drawctl/widgets/tools/selection_marks.h"
+#include "drawctl/widgets/tools/tool_factory.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -126,7 +126,6 @@ private:
 
 DrawCtl::DrawCtl(QWidget* parent)
     : QAbstractScrollArea(parent),
-      m_doc(new Document(this)),
       m_horizontalRuler(new Ruler(*this, Qt::Horizontal)),
       m_verticalRuler(new Ruler(*this, Qt::Vertical))
 {
@@ -139,16 +138,16 @@ DrawCtl::DrawCtl(QWidget* parent)
     m_doc->SetWindow(w);
     m_toolFor = m_doc->Window();
 
-    connect(m_doc, &Document::objectAdded, this, &DrawCtl::ObjectAdded);
-    connect(m_doc, &Document::selectionChanged, this, [this] {
+    connect(m_doc.get(), &Document::objectAdded, this, &DrawCtl::ObjectAdded);
+    connect(m_doc.get(), &Document::selectionChanged, this, [this] {
         emit SelectionChange();
         viewport()->update();
     });
-    connect(m_doc, &Document::changed, this, [this] {
+    connect(m_doc.get(), &Document::changed, this, [this] {
         UpdateScrollBars();
         viewport()->update();
     });
-    connect(m_doc, &Document::viewChanged, this, &DrawCtl::WindowChanged);
+    connect(m_doc.get(), &Document::viewChanged, this, &DrawCtl::WindowChanged);
     setToolFactory(canvas::DefaultTool);
     UpdateView();
 }
@@ -157,51 +156,6 @@ DrawCtl::~DrawCtl()
 {
     // The tool may refer to the canvas; let it go while the canvas is whole.
     m_tool.reset();
-}
-
-QByteArray DrawCtl::SaveToMemory() const { return m_doc->Save(); }
-
-void DrawCtl::LoadFromMemory(const QByteArray& bytes) { LoadFromMemory(bytes.constData(), bytes.size()); }
-
-void DrawCtl::LoadFromMemory(const char* data, qsizetype size)
-{
-    m_doc->Load(data, size);
-    WindowState w = m_doc->Window();
-    w.viewCenter = QPointF(m_doc->Page().width / 2, m_doc->Page().height / 2);
-    m_doc->SetWindow(w);
-}
-
-void DrawCtl::Copy() { m_doc->CopySelection(); }
-
-void DrawCtl::Paste() { m_doc->Paste(); }
-
-void DrawCtl::Cut()
-{
-    if (m_doc->Selection().isEmpty())
-        return;
-    m_doc->CopySelection();
-    m_doc->Remove(m_doc->Selection(), QStringLiteral("Cut"));
-}
-
-void DrawCtl::Undo() { m_doc->UndoStack().undo(); }
-
-void DrawCtl::Redo() { m_doc->UndoStack().redo(); }
-
-void DrawCtl::SetSelectionFont(const QString& faceName, double size, bool bold, bool italic, bool underline,
-                               bool strikeout)
-{
-    if (!std::isfinite(size) || size <= 0 || size > 4000)
-        throw RuntimeError(ErrNo::InvalidPropertyValue);
-    m_doc->Modify(m_doc->Selection(), QStringLiteral("Font"), [&](ObjectData& o) {
-        if (!ShapeCode::IsText(o.typeCode))
-            return;
-        o.font.faceName = faceName;
-        o.font.size = size;
-        o.font.bold = bold;
-        o.font.italic = italic;
-        o.font.underline = underline;
-        o.font.strikeout = strikeout;
-    }, true);
 }
 
 void DrawCtl::EndPolygon()
@@ -240,17 +194,6 @@ void DrawCtl::setUnitMode(qint32 mode)
     WindowState w = m_doc->Window();
     w.unitMode = mode;
     m_doc->SetWindow(w);
-}
-
-void DrawCtl::ExportBitmap(double widthMm, double heightMm, const QString& path, int format) const
-{
-    drawctl::ExportBitmap(m_doc->Data(), widthMm, heightMm, path, format);
-}
-
-void DrawCtl::RenderToDC(QPainter& painter, double x, double y, double widthMm, double heightMm, double offsetXMm,
-                         double offsetYMm) const
-{
-    drawctl::RenderToDC(painter, m_doc->Data(), x, y, widthMm, heightMm, offsetXMm, offsetYMm);
 }
 
 void DrawCtl::setToolFactory(ToolFactory factory)

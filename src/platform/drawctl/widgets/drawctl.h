@@ -1,17 +1,16 @@
 #pragma once
-// The drawing control: the canvas widget that shows one drawing (a
-// Document) at its zoom, and the calls the program makes on the control.
-// Its events are Qt signals, delivered synchronously: ObjectAdded has fired
-// before AddText or AddPicture returns.
+// The drawing control: the canvas widget that shows one drawing at its zoom.
+// The calls that need no widget come from Drawing (the model); this adds
+// painting, the mouse tools, rulers and scroll bars, the control's format
+// dialogs, and the control's events. Its events are Qt signals, delivered
+// synchronously: ObjectAdded has fired before AddText or AddPicture returns.
 //
 // Mouse tools are CanvasTool objects; the tool factory, when set, picks the
 // tool for the window's edit mode, shape type and poly kind whenever they
 // change.
 
-#include "canvas_tool.h"
-#include "document.h"
-#include "page.h"
-#include "window.h"
+#include "drawctl/drawing.h"
+#include "drawctl/widgets/canvas_tool.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -24,33 +23,12 @@ namespace drawctl {
 
 class Ruler;
 
-class DrawCtl : public QAbstractScrollArea {
+class DrawCtl : public QAbstractScrollArea, public Drawing {
     Q_OBJECT
 public:
     explicit DrawCtl(QWidget* parent = nullptr);
     ~DrawCtl() override;
 
-    Document& document() { return *m_doc; }
-    const Document& document() const { return *m_doc; }
-
-    drawctl::Page ActivePage() { return drawctl::Page(m_doc); }
-    drawctl::Window ActiveWindow() { return drawctl::Window(m_doc); }
-
-    // The whole drawing, page and view settings included, in its stored form.
-    QByteArray SaveToMemory() const;
-    // Replaces the drawing; damaged bytes fail with 30005 and leave the
-    // drawing as it was. One trailing zero byte is accepted.
-    void LoadFromMemory(const QByteArray& bytes);
-    void LoadFromMemory(const char* data, qsizetype size);
-
-    void Copy();
-    void Paste();
-    void Cut();
-    void Undo();
-    void Redo();
-    // Font of the selected text objects (and text inside selected groups).
-    void SetSelectionFont(const QString& faceName, double size, bool bold, bool italic, bool underline,
-                          bool strikeout);
     void EndPolygon();
 
     // The control's own format dialogs (dialogs/): each starts from the first
@@ -76,10 +54,6 @@ public:
 
     qint32 UnitMode() const { return m_doc->Window().unitMode; }
     void setUnitMode(qint32 mode);
-
-    void ExportBitmap(double widthMm, double heightMm, const QString& path, int format) const;
-    void RenderToDC(QPainter& painter, double x, double y, double widthMm, double heightMm, double offsetXMm,
-                    double offsetYMm) const;
 
     // ---- for mouse tools
     using ToolFactory = std::function<std::unique_ptr<CanvasTool>(const WindowState&)>;
@@ -117,7 +91,6 @@ private:
     void UpdateRulers();
     void WindowChanged();
 
-    Document* m_doc;
     bool m_redrawEnabled = true;
     bool m_drawingEnabled = true;
     bool m_syncingScrollBars = false;

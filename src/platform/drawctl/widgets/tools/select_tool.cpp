@@ -1,6 +1,6 @@
-#include "select_tool.h"
+#include "drawctl/widgets/tools/select_tool.h"
 
-#include "drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QMouseEvent>
 #include <QPainter>

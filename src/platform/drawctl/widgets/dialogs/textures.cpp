@@ -1,4 +1,4 @@
-#include "textures.h"
+#include "drawctl/widgets/dialogs/textures.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -5,7 +5,7 @@
 // picking it, or a Ctrl-click) takes it away while enough are left. A click
 // elsewhere selects as in mode 1.
 
-#include "tool_support.h"
+#include "drawctl/widgets/tools/tool_support.h"
 
 namespace drawctl::canvas {
 

@@ -3,7 +3,7 @@
 // selection about its centre; shift turns in steps of 15°. A click on
 // empty space drops the selection.
 
-#include "tool_support.h"
+#include "drawctl/widgets/tools/tool_support.h"
 
 namespace drawctl::canvas {
 

@@ -1,8 +1,8 @@
-#include "format_dialog.h"
+#include "drawctl/widgets/dialogs/format_dialog.h"
 
-#include "colors.h"
-#include "drawctl.h"
-#include "renderer.h"
+#include "drawctl/colors.h"
+#include "drawctl/widgets/drawctl.h"
+#include "drawctl/renderer.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
-#include "draw_tools.h"
+#include "drawctl/widgets/tools/draw_tools.h"
 
-#include "canvas_geometry.h"
-#include "drawctl.h"
-#include "renderer.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
+#include "drawctl/widgets/drawctl.h"
+#include "drawctl/renderer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "tool_factory.h"
+#include "drawctl/widgets/tools/tool_factory.h"
 
-#include "draw_tools.h"
-#include "point_tool.h"
-#include "rotate_tool.h"
-#include "select_tool.h"
+#include "drawctl/widgets/tools/draw_tools.h"
+#include "drawctl/widgets/tools/point_tool.h"
+#include "drawctl/widgets/tools/rotate_tool.h"
+#include "drawctl/widgets/tools/select_tool.h"
 
 namespace drawctl::canvas {
 

@@ -1,10 +1,10 @@
 // The control's own format dialogs: line style, arrowheads, shaded, pattern
 // and texture fills, shadow and transparency.
 
-#include "format_dialog.h"
+#include "drawctl/widgets/dialogs/format_dialog.h"
 
-#include "drawctl.h"
-#include "textures.h"
+#include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/dialogs/textures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 // Controls are plain Qt widgets with object names, so they can be driven
 // from outside.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "project_fixture.h"
-#include "ado.h"
-#include "drawctl.h"
-#include "drawing_blob.h"
-#include "file_system.h"
+#include "support/project_fixture.h"
+#include "ado/ado.h"
+#include "drawctl/widgets/drawctl.h"
+#include "ado/drawing_blob.h"
+#include "runtime/file_system.h"
 
 #include <QDir>
 #include <QDirIterator>

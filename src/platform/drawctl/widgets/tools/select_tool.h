@@ -3,8 +3,8 @@
 // rubber band to select what it encloses, drag selected objects to move
 // them and their eight handles to resize them.
 
-#include "canvas_geometry.h"
-#include "tool_support.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
+#include "drawctl/widgets/tools/tool_support.h"
 
 
 namespace drawctl::canvas {

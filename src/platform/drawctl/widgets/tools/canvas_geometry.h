@@ -7,7 +7,7 @@
 // members are stored there, and the object is turned by `rotation` degrees
 // clockwise about its box's centre to reach the page.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QPolygonF>
 #include <QTransform>

@@ -1,7 +1,7 @@
-#include "canvas_geometry.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
 
-#include "document.h"
-#include "renderer.h"
+#include "drawctl/document.h"
+#include "drawctl/renderer.h"
 
 #include <QPainterPathStroker>
 #include <cmath>
