@@ -1,4 +1,6 @@
 #include "core/main_module.h"
+#include "core/current_font.h"
+#include "core/sheet_layout.h"
 #include "runtime/conversion.h"
 #include "runtime/date_format.h"
 #include "core/error_handler.h"
@@ -26,10 +28,8 @@ void ResetState()
     lngCurObjId = lngNewObjId = 0;
     blLandscapePreset = false;
     blLandscape = false;
-    intNumCol = intNumRow = intLabelPerSheet = 0;
-    dblSpaceCol = dblSpaceRow = dblOffsetCol = dblOffsetRow = dblLabelW = dblLabelH = 0;
-    strLinkDbFilename.clear();
-    strLabelCode.clear();
+    sheetLayout = {};
+    currentFont = {};
 }
 
 QString TempFolder()

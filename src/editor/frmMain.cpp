@@ -5,7 +5,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "project/label_dialogs.h"
 #include "project/new_project_dialogs.h"
-#include "editor/current_font.h"
+#include "core/current_font.h"
 #include "core/error_handler.h"
 #include "printing/print_settings.h"
 #include "core/prompts.h"
@@ -101,10 +101,10 @@ void frmMain::Form_Load()
 
         PrintSettings::initFrmPrintValue();
 
-        CurrentFont::strFontName = Combo2->currentText();
-        CurrentFont::lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
-        CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
-        CurrentFont::blFontStyle4 = false;
+        MainModule::currentFont.strFontName = Combo2->currentText();
+        MainModule::currentFont.lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
+        MainModule::currentFont.blFontBold = MainModule::currentFont.blFontItalic = MainModule::currentFont.blFontUnder = false;
+        MainModule::currentFont.blFontStyle4 = false;
     });
 }
 

@@ -3,7 +3,7 @@
 // two visible canvases.
 
 #include "runtime/conversion.h"
-#include "editor/current_font.h"
+#include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "drawctl/widgets/drawctl.h"
 #include "core/error_handler.h"
@@ -442,7 +442,7 @@ void frmMain::releaseStyleButtons()
 {
     for (const char* key : {"chkBold", "chkItalic", "chkUnder"})
         command(key)->setChecked(false);
-    CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
+    MainModule::currentFont.blFontBold = MainModule::currentFont.blFontItalic = MainModule::currentFont.blFontUnder = false;
 }
 
 void frmMain::DrawCtl_SelectionChange()
@@ -461,21 +461,21 @@ void frmMain::DrawCtl_ObjectSelected(drawctl::DrawCtl* canvas, drawctl::ObjectId
         releaseStyleButtons();
         if (DrawAdapter::GetShapeTypeName(id) == QStringLiteral("Plain Text")) {
             const drawctl::ObjectFont font = object.Text().Font();
-            CurrentFont::strFontName = font.FaceName();
-            CurrentFont::lngFontSize = Runtime::CLng(font.Size());
+            MainModule::currentFont.strFontName = font.FaceName();
+            MainModule::currentFont.lngFontSize = Runtime::CLng(font.Size());
             const std::pair<bool, const char*> styles[] = {
                 {font.Bold(), "chkBold"}, {font.Italic(), "chkItalic"}, {font.Underline(), "chkUnder"}};
             for (auto [on, key] : styles)
                 if (on)
                     command(key)->setChecked(true);
-            CurrentFont::blFontBold = font.Bold();
-            CurrentFont::blFontItalic = font.Italic();
-            CurrentFont::blFontUnder = font.Underline();
+            MainModule::currentFont.blFontBold = font.Bold();
+            MainModule::currentFont.blFontItalic = font.Italic();
+            MainModule::currentFont.blFontUnder = font.Underline();
             // A face the list does not offer leaves the box as it is.
-            const int face = Combo2->findText(CurrentFont::strFontName, Qt::MatchFixedString);
+            const int face = Combo2->findText(MainModule::currentFont.strFontName, Qt::MatchFixedString);
             if (face >= 0)
                 Combo2->setCurrentIndex(face);
-            Combo3->setEditText(QString::number(CurrentFont::lngFontSize));
+            Combo3->setEditText(QString::number(MainModule::currentFont.lngFontSize));
         }
         ShowPickerColor(object.Fill().FillColor());
     });

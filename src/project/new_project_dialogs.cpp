@@ -4,6 +4,7 @@
 #include "runtime/file_system.h"
 #include "project/label_project.h"
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -240,14 +241,15 @@ void frmNewTemplate::Combo1_Click(int index)
 void frmNewTemplate::setLayoutOptions()
 {
     GetTemplateDetail();
-    const bool oblong = MainModule::dblLabelW != MainModule::dblLabelH;
+    const SheetLayout& layout = MainModule::sheetLayout;
+    const bool oblong = layout.dblLabelW != layout.dblLabelH;
     for (int i = 0; i < 2; ++i) {
         optLayout[i]->setEnabled(oblong);
         imgLayout[i]->setVisible(oblong);
     }
     fraLayout->setEnabled(oblong);
     if (oblong)
-        optLayout[MainModule::dblLabelH > MainModule::dblLabelW ? 0 : 1]->setChecked(true);
+        optLayout[layout.dblLabelH > layout.dblLabelW ? 0 : 1]->setChecked(true);
     MainModule::blLandscape = false;
 }
 
@@ -258,22 +260,9 @@ void frmNewTemplate::optLayout_Click()
 
 void frmNewTemplate::GetTemplateDetail()
 {
-    try {
-        using namespace MainModule;
-        const ADODB::Fields fields = m_products.Fields();
-        intNumCol = Runtime::CInt(fields["numcol"].Value().toDouble());
-        intNumRow = Runtime::CInt(fields["numrow"].Value().toDouble());
-        intLabelPerSheet = Runtime::CInt(static_cast<double>(intNumCol) * intNumRow);
-        dblSpaceCol = fields["spacecol"].Value().toDouble();
-        dblSpaceRow = fields["spacerow"].Value().toDouble();
-        dblOffsetCol = fields["offsetcol"].Value().toDouble();
-        dblOffsetRow = fields["offsetrow"].Value().toDouble();
-        dblLabelW = fields["width"].Value().toDouble();
-        dblLabelH = fields["height"].Value().toDouble();
-        strLabelCode = fields["productcode"].Value().toString();
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QStringLiteral("NewTemplate.GetTemplateDetail"));
-    }
+    Guarded(QStringLiteral("NewTemplate.GetTemplateDetail"), ErrorOrigin::Elsewhere, [&] {
+        ReadSheetLayout(m_products.Fields(), SheetLayoutRow::ProductInfo, MainModule::sheetLayout);
+    });
 }
 
 void frmNewTemplate::btnSelect_Click(int index)

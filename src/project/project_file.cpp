@@ -10,6 +10,7 @@
 #include "printing/print_settings.h"
 #include "project/project_errors.h"
 #include "core/prompts.h"
+#include "core/sheet_layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -44,11 +45,6 @@ void copyRows(ADODB::Recordset& from, ADODB::Recordset& to, const QStringList& c
             to.Fields()[column] = from.Fields()[column].Value();
         to.Update();
     }
-}
-
-QString valueText(const QVariant& value)
-{
-    return value.isValid() && !value.isNull() ? value.toString() : QString();
 }
 
 } // namespace
@@ -224,8 +220,8 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
 
         const bool unsaved =
             QFileInfo(strFileName).absoluteFilePath() == QFileInfo(workingCopy).absoluteFilePath();
-        c.window->setWindowTitle(unsaved ? QStringLiteral("Marquill ") + MainModule::strLabelCode
-                                         : QStringLiteral("Marquill ") + MainModule::strLabelCode
+        c.window->setWindowTitle(unsaved ? QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode
+                                         : QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode
                                                + QStringLiteral(" ") + strFileName);
 
         m_host.MenuEnable(true);
@@ -246,25 +242,14 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
 bool LabelProject::GetPaperDetail()
 {
     try {
-        using MainModule::intNumCol, MainModule::intNumRow;
-        const ADODB::Fields fields = rs2.Fields();
-        intNumCol = Runtime::CInt(fields["numcol"].Value().toDouble());
-        intNumRow = Runtime::CInt(fields["numrow"].Value().toDouble());
-        MainModule::intLabelPerSheet = Runtime::CInt(static_cast<double>(intNumRow) * intNumCol);
-        MainModule::dblSpaceCol = fields["spacecol"].Value().toDouble();
-        MainModule::dblSpaceRow = fields["spacerow"].Value().toDouble();
-        MainModule::dblOffsetCol = fields["offsetcol"].Value().toDouble();
-        MainModule::dblOffsetRow = fields["offsetrow"].Value().toDouble();
-        MainModule::dblLabelW = fields["width"].Value().toDouble();
-        MainModule::dblLabelH = fields["height"].Value().toDouble();
-        MainModule::strLinkDbFilename = valueText(fields["DbFilename"].Value());
-        if (MainModule::strLinkDbFilename != QStringLiteral(" ") && !MainModule::strLinkDbFilename.isEmpty()) {
-            MergeDb::connectDbFilename(MainModule::strLinkDbFilename);
+        SheetLayout& layout = MainModule::sheetLayout;
+        ReadSheetLayout(rs2.Fields(), SheetLayoutRow::PicDetail, layout);
+        if (layout.strLinkDbFilename != QStringLiteral(" ") && !layout.strLinkDbFilename.isEmpty()) {
+            MergeDb::connectDbFilename(layout.strLinkDbFilename);
             controls().mnuDbLoad->setEnabled(!MergeDb::blDbConnected);
         } else {
             controls().mnuDbLoad->setEnabled(true);
         }
-        MainModule::strLabelCode = valueText(fields["labelcode"].Value());
         return true;
     } catch (...) {
         ErrorHandler::ReportCurrent(QStringLiteral("GetPaperDetail"), ErrorOrigin::MainWindow);
@@ -441,10 +426,10 @@ bool LabelProject::SaveLabelFile(const QString& target)
             }
         }
         if (saved) {
-            c.window->setWindowTitle(QStringLiteral("Marquill ") + MainModule::strLabelCode + QStringLiteral(" ")
+            c.window->setWindowTitle(QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode + QStringLiteral(" ")
                                      + target);
             m_host.SetStatusText(QStringLiteral("Marquill ") + target + QStringLiteral(" ")
-                                 + MainModule::strLabelCode);
+                                 + MainModule::sheetLayout.strLabelCode);
             blModified = false;
         }
     });
@@ -501,7 +486,7 @@ void LabelProject::closeToEmptyEditor()
         controls().DrawCtl1->hide();
         controls().DrawCtl2->hide();
         showEditorControls(false);
-        MainModule::strLabelCode.clear();
+        MainModule::sheetLayout.strLabelCode.clear();
         m_host.SetBackColor(MidGrey);
         m_host.DrawEnable(true);
         MainModule::blProjectOpen = false;

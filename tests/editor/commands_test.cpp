@@ -1,7 +1,7 @@
 // The main window's commands and the events of its canvases, on an open
 // project.
 
-#include "editor/current_font.h"
+#include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
@@ -108,7 +108,7 @@ TEST_F(Commands, ALockedMasterCopyClickedOnALabelChangesNothing)
     big.Text().Font().setSize(10.5);
     window->DrawCtl2->ReportObjectSelected(big.ObjectId());
     EXPECT_EQ(MainModule::lngCurObjId, big.ObjectId());
-    EXPECT_TRUE(CurrentFont::blFontBold);
+    EXPECT_TRUE(MainModule::currentFont.blFontBold);
     EXPECT_TRUE(action("chkBold")->isChecked());
     EXPECT_EQ(window->Combo3->currentText(), QStringLiteral("10"));
 

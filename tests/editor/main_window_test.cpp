@@ -1,6 +1,6 @@
 #include "editor/frmMain.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/current_font.h"
+#include "core/current_font.h"
 #include "core/main_module.h"
 #include "mergedb/merge_state.h"
 #include "support/scripted_prompts.h"
@@ -88,9 +88,9 @@ TEST_F(Shell, MenuBarCaptionsAndStateAtLoad)
     EXPECT_EQ(window.Combo1->count(), 10);
     EXPECT_EQ(window.Combo1->itemText(9), QStringLiteral("Custom"));
     EXPECT_EQ(window.Combo3->currentText(), QStringLiteral("18"));
-    EXPECT_EQ(CurrentFont::lngFontSize, 18);
-    EXPECT_EQ(CurrentFont::strFontName, window.Combo2->currentText());
-    EXPECT_FALSE(CurrentFont::strFontName.isEmpty());
+    EXPECT_EQ(MainModule::currentFont.lngFontSize, 18);
+    EXPECT_EQ(MainModule::currentFont.strFontName, window.Combo2->currentText());
+    EXPECT_FALSE(MainModule::currentFont.strFontName.isEmpty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Marquill"));
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/file_system.h"
 #include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "project/new_project_dialogs.h"
 #include "new_project_fixture.h"
 
@@ -177,11 +178,11 @@ TEST_F(DesignDialog, EveryShippedDesignOpensOnItsProductsLayout)
             chooseDesign(*dialog, design);
             QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
             ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
-            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + MainModule::strLabelCode);
-            EXPECT_FALSE(MainModule::strLabelCode.isEmpty());
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode);
+            EXPECT_FALSE(MainModule::sheetLayout.strLabelCode.isEmpty());
             drawctl::Page master = window->DrawCtl2->ActivePage();
-            EXPECT_DOUBLE_EQ(master.Width(), MainModule::dblLabelW);
-            EXPECT_DOUBLE_EQ(master.Height(), MainModule::dblLabelH);
+            EXPECT_DOUBLE_EQ(master.Width(), MainModule::sheetLayout.dblLabelW);
+            EXPECT_DOUBLE_EQ(master.Height(), MainModule::sheetLayout.dblLabelH);
             EXPECT_GE(master.Objects().Count(), 3);
             EXPECT_FALSE(master.Landscape());
             ASSERT_TRUE(window->closeProject(0));

@@ -4,6 +4,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "project/new_project_dialogs.h"
 #include "new_project_fixture.h"
 
@@ -59,7 +60,7 @@ TEST_F(TemplateDialog, LayoutOptionsFollowTheShapeOfTheLabel)
         if (c.optionsEnabled)
             EXPECT_TRUE(dialog->optLayout[c.chosen]->isChecked());
         EXPECT_FALSE(blLandscape);
-        EXPECT_EQ(MainModule::strLabelCode, QString::fromLatin1(c.code));
+        EXPECT_EQ(MainModule::sheetLayout.strLabelCode, QString::fromLatin1(c.code));
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -140,12 +141,12 @@ TEST_F(TemplateDialog, OpenStartsAnUnsavedProjectWithTheProductsSheetAndMaster)
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + code);
         EXPECT_EQ(MainModule::strProjectFile, LabelProject::WorkingCopyPath());
         EXPECT_TRUE(MainModule::blLandscapePreset);
-        EXPECT_EQ(MainModule::strLabelCode, code);
-        EXPECT_EQ(MainModule::intNumCol, c.columns);
-        EXPECT_EQ(MainModule::intNumRow, c.rows);
-        EXPECT_EQ(MainModule::intLabelPerSheet, c.columns * c.rows);
-        EXPECT_DOUBLE_EQ(MainModule::dblLabelW, c.width);
-        EXPECT_DOUBLE_EQ(MainModule::dblLabelH, c.height);
+        EXPECT_EQ(MainModule::sheetLayout.strLabelCode, code);
+        EXPECT_EQ(MainModule::sheetLayout.intNumCol, c.columns);
+        EXPECT_EQ(MainModule::sheetLayout.intNumRow, c.rows);
+        EXPECT_EQ(MainModule::sheetLayout.intLabelPerSheet, c.columns * c.rows);
+        EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelW, c.width);
+        EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelH, c.height);
         EXPECT_EQ(window->TabStrip1->count(), 1);
         drawctl::Page master = window->DrawCtl2->ActivePage();
         EXPECT_DOUBLE_EQ(master.Width(), c.width);

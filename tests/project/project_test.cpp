@@ -3,6 +3,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 
@@ -90,9 +91,9 @@ TEST_F(ProjectWindow, OpeningShowsTheMasterWithATabPerPage)
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->isEnabled());
     EXPECT_FALSE(window->btnMovePage[0]->isEnabled());
     EXPECT_TRUE(window->btnMovePage[2]->isEnabled());
-    EXPECT_EQ(MainModule::intNumCol, 3);
-    EXPECT_EQ(MainModule::intLabelPerSheet, 21);
-    EXPECT_DOUBLE_EQ(MainModule::dblLabelW, 63.5);
+    EXPECT_EQ(MainModule::sheetLayout.intNumCol, 3);
+    EXPECT_EQ(MainModule::sheetLayout.intLabelPerSheet, 21);
+    EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelW, 63.5);
     EXPECT_EQ(window->Project->intAllLabel, 3);
     EXPECT_EQ(workingFiles(app), (QStringList{"labelpak.tmp", "piccolect.tmp", "subpak0.tmp", "subpak1.tmp",
                                               "subpak2.tmp", "thumb_0.tmp", "thumb_1.tmp", "thumb_2.tmp"}));

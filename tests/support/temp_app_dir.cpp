@@ -1,4 +1,5 @@
 #include "support/temp_app_dir.h"
+#include "app/application_state.h"
 #include "core/main_module.h"
 
 #include <QDir>
@@ -7,13 +8,13 @@
 
 TempAppDir::TempAppDir()
 {
-    MainModule::ResetState();
+    Application::ResetState();
     MainModule::strAppPath = path();
 }
 
 TempAppDir::~TempAppDir()
 {
-    MainModule::ResetState();
+    Application::ResetState();
 }
 
 QString TempAppDir::path() const
