@@ -1,6 +1,7 @@
 #include "core/draw_adapter.h"
 
 #include "core/error_handler.h"
+#include "drawctl/serialisation.h"
 #include "core/prompts.h"
 #include "runtime/runtime_error.h"
 
@@ -13,15 +14,32 @@ struct ShapeEntry {
     int32_t code;
 };
 
+// The shape table: the names of the control's shape codes, in name order.
 constexpr ShapeEntry ShapeTable[ShapeTableSize] = {
-    {"Arc", 19}, {"Diamond", 4}, {"Dimension Bar", 10250}, {"Ellipse", 3}, {"Freeform", 0},
-    {"Hexagon", 9}, {"Isosceles Triangle", 5}, {"Left Arrow", 66}, {"Line", 20}, {"Link", 10000},
-    {"Octagon", 10}, {"Parallelogram", 7}, {"Pentagon", 56}, {"Plain Text", 136}, {"Plus Sign", 11},
-    {"Rectangle", 1}, {"Right Triangle", 6}, {"Round Rectangle", 2}, {"Star", 12}, {"Text Box", 202},
-    {"Trapezoid", 8},
+    {"Arc", drawctl::ShapeCode::Arc},
+    {"Diamond", drawctl::ShapeCode::Diamond},
+    {"Dimension Bar", drawctl::ShapeCode::DimensionBar},
+    {"Ellipse", drawctl::ShapeCode::Ellipse},
+    {"Freeform", drawctl::ShapeCode::Freeform},
+    {"Hexagon", drawctl::ShapeCode::Hexagon},
+    {"Isosceles Triangle", drawctl::ShapeCode::IsoscelesTriangle},
+    {"Left Arrow", drawctl::ShapeCode::LeftArrow},
+    {"Line", drawctl::ShapeCode::Line},
+    {"Link", drawctl::ShapeCode::Link},
+    {"Octagon", drawctl::ShapeCode::Octagon},
+    {"Parallelogram", drawctl::ShapeCode::Parallelogram},
+    {"Pentagon", drawctl::ShapeCode::Pentagon},
+    {"Plain Text", drawctl::ShapeCode::PlainText},
+    {"Plus Sign", drawctl::ShapeCode::PlusSign},
+    {"Rectangle", drawctl::ShapeCode::Rectangle},
+    {"Right Triangle", drawctl::ShapeCode::RightTriangle},
+    {"Round Rectangle", drawctl::ShapeCode::RoundRectangle},
+    {"Star", drawctl::ShapeCode::Star},
+    {"Text Box", drawctl::ShapeCode::TextBox},
+    {"Trapezoid", drawctl::ShapeCode::Trapezoid},
 };
 
-constexpr int32_t LinkShape = 10000;
+constexpr auto PlainTextName = "Plain Text";
 
 void Report(const char* procedure)
 {
@@ -132,7 +150,7 @@ void SetEditMode(int32_t mode, int32_t shapeType, int32_t polyKind)
         pdEnv.setEditMode(mode);
         if (shapeType != -1) {
             pdEnv.setShapeType(shapeType);
-            pdEnv.Root().SetValue(QStringLiteral("ShowConnectors"), pdEnv.ShapeType() == LinkShape);
+            pdEnv.Root().SetValue(QStringLiteral("ShowConnectors"), pdEnv.ShapeType() == drawctl::ShapeCode::Link);
         }
         if (polyKind != -1)
             pdEnv.setPolyKind(polyKind);
@@ -167,13 +185,24 @@ QString GetShapeTypeName(int32_t objId)
         return QString();
     } catch (const RuntimeError& e) {
         // An object number no object has: quietly no name.
-        if (e.Description() == QLatin1String("Invalid Parameter"))
+        if (e.Number() == drawctl::ErrDrawCtl::InvalidParameter)
             return QString();
         Report("GetShapeTypeName");
     } catch (...) {
         Report("GetShapeTypeName");
     }
     return QString();
+}
+
+bool IsPlainText(int32_t objId)
+{
+    return GetShapeTypeName(objId) == QLatin1String(PlainTextName);
+}
+
+bool PolygonBeingDrawn()
+{
+    return !pdEnv.IsNothing() && pdEnv.EditMode() == drawctl::EditMode::Draw
+           && pdEnv.ShapeType() == drawctl::ShapeCode::Freeform && pdEnv.PolyKind() == drawctl::PolyKind::Polygon;
 }
 
 bool SelectionExists()

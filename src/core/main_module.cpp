@@ -37,6 +37,16 @@ QString TempFolder()
     return strAppPath + QStringLiteral("temp");
 }
 
+namespace {
+
+void reportFolderError(const QString& description)
+{
+    ErrorHandler::Report(QStringLiteral("MainModule.ClearTempFolder"), ErrorOrigin::Elsewhere,
+                         std::make_exception_ptr(RuntimeError(ErrNo::PathFileAccessError, description)));
+}
+
+} // namespace
+
 void ClearTempFolder()
 {
     const QString folder = TempFolder();
@@ -45,23 +55,12 @@ void ClearTempFolder()
 
     if (!info.exists()) {
         // First start: make the folder; there is nothing in it to delete.
-        if (!QDir().mkpath(folder)) {
-            try {
-                throw RuntimeError(ErrNo::PathFileAccessError,
-                                   QStringLiteral("The working folder %1 could not be created.").arg(folder));
-            } catch (...) {
-                ErrorHandler::ReportCurrent(QStringLiteral("MainModule.ClearTempFolder"));
-            }
-        }
+        if (!QDir().mkpath(folder))
+            reportFolderError(QStringLiteral("The working folder %1 could not be created.").arg(folder));
         return;
     }
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        try {
-            throw RuntimeError(ErrNo::PathFileAccessError,
-                               QStringLiteral("The working folder %1 cannot be used.").arg(folder));
-        } catch (...) {
-            ErrorHandler::ReportCurrent(QStringLiteral("MainModule.ClearTempFolder"));
-        }
+        reportFolderError(QStringLiteral("The working folder %1 cannot be used.").arg(folder));
         return;
     }
 

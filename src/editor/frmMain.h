@@ -5,7 +5,6 @@
 #include "project/label_project.h"
 #include "project/project_host.h"
 
-#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -53,6 +52,9 @@ public:
     bool closeProject(int16_t intCloseType);
     // Ends a polygon being drawn on the active drawing.
     void EndPolygonDraw() override;
+    // Ends the polygon of the canvas shown (of DrawCtl1 and DrawCtl2, the
+    // one visible), whether or not one is being drawn.
+    void EndPolygonOnVisibleCanvas();
 
     // ---- what the project needs of the window
     const ProjectControls& Controls() const override { return m_controls; }
@@ -169,15 +171,4 @@ private:
 
     bool m_exiting = false;
     bool m_loaded = false;
-};
-
-// The About box: closes itself as soon as another window is clicked.
-class frmAbout : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmAbout(QWidget* parent = nullptr);
-    static void ShowAbout();
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

@@ -1,3 +1,4 @@
+#include "editor/frmAbout.h"
 #include "editor/frmMain.h"
 #include "drawctl/widgets/drawctl.h"
 #include "core/current_font.h"

@@ -5,8 +5,9 @@
 #include "runtime/file_system.h"
 #include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "core/project_files.h"
 #include "core/sheet_layout.h"
-#include "project/new_project_dialogs.h"
+#include "project/frmNewDesign.h"
 #include "new_project_fixture.h"
 
 #include <QDir>
@@ -103,7 +104,7 @@ TEST_F(DesignDialog, OnlyPicturesNamedDotJpgAreListedAndTheDesignIsTheTextBefore
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill Shop"));
-    EXPECT_EQ(MainModule::strProjectFile, LabelProject::WorkingCopyPath());
+    EXPECT_EQ(MainModule::strProjectFile, ProjectFiles::WorkingCopy());
     EXPECT_FALSE(MainModule::blLandscapePreset);
     EXPECT_TRUE(window->isEnabled());
 }

@@ -2,7 +2,8 @@
 
 #include "editor/frmMain.h"
 #include "core/main_module.h"
-#include "project/new_project_dialogs.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
 
 #include <QAction>

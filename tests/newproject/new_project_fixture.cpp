@@ -3,7 +3,8 @@
 #include "drawctl/widgets/drawctl.h"
 #include "runtime/file_system.h"
 #include "editor/frmMain.h"
-#include "project/new_project_dialogs.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
 
 #include <QComboBox>
 #include <QDir>

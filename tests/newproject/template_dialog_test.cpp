@@ -4,8 +4,9 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "core/project_files.h"
 #include "core/sheet_layout.h"
-#include "project/new_project_dialogs.h"
+#include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
 
 #include <QComboBox>
@@ -139,7 +140,7 @@ TEST_F(TemplateDialog, OpenStartsAnUnsavedProjectWithTheProductsSheetAndMaster)
         EXPECT_TRUE(dialog.isNull());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + code);
-        EXPECT_EQ(MainModule::strProjectFile, LabelProject::WorkingCopyPath());
+        EXPECT_EQ(MainModule::strProjectFile, ProjectFiles::WorkingCopy());
         EXPECT_TRUE(MainModule::blLandscapePreset);
         EXPECT_EQ(MainModule::sheetLayout.strLabelCode, code);
         EXPECT_EQ(MainModule::sheetLayout.intNumCol, c.columns);

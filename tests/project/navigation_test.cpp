@@ -2,7 +2,8 @@
 
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
-#include "project/label_dialogs.h"
+#include "project/frmGoLabel.h"
+#include "project/frmRenameLabel.h"
 #include "core/main_module.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"

@@ -637,7 +637,7 @@ ShapeOutline OutlineOf(const ObjectData& o)
     }
     case ShapeCode::Freeform: {
         const QList<QPointF> pts = PathPoints(o);
-        const QPainterPath path = o.polyKind == static_cast<qint32>(PolyKind::Curve) ? Curve(pts, o.closed) : Polyline(pts, o.closed);
+        const QPainterPath path = o.polyKind == PolyKind::Curve ? Curve(pts, o.closed) : Polyline(pts, o.closed);
         s.stroke = path;
         if (o.closed)
             s.area = path;

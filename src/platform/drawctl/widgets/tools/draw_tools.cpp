@@ -184,7 +184,7 @@ void PathDrawTool::EndPolygon(DrawCtl& canvas)
     canvas.viewport()->update();
     if (points.size() < 2)
         return;
-    const bool polygon = m_polyKind == static_cast<qint32>(PolyKind::Polygon);
+    const bool polygon = m_polyKind == PolyKind::Polygon;
     const bool closed = points.size() >= 3 && (polygon || closing);
     SelectNew(canvas, canvas.ActivePage().Objects().AddPath(ShapeCode::Freeform, points, m_polyKind, closed));
 }
@@ -248,7 +248,7 @@ bool FreeHandTool::MouseRelease(DrawCtl& canvas, QMouseEvent& event, const QPoin
         closed = true;
     }
     SelectNew(canvas, canvas.ActivePage().Objects().AddPath(ShapeCode::Freeform, points,
-                                                             static_cast<qint32>(PolyKind::FreeHand), closed));
+                                                             PolyKind::FreeHand, closed));
     return true;
 }
 

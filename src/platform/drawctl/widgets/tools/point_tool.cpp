@@ -181,7 +181,7 @@ bool PointTool::InsertPoint(DrawCtl& canvas, const QPointF& mm)
             continue;
         const QPointF own = ToOwnFrame(*o, mm);
         const QList<QPointF> pts = PathPoints(*o);
-        const bool curve = o->typeCode == ShapeCode::Freeform && o->polyKind == static_cast<qint32>(PolyKind::Curve);
+        const bool curve = o->typeCode == ShapeCode::Freeform && o->polyKind == PolyKind::Curve;
         const qsizetype segments = o->closed ? pts.size() : pts.size() - 1;
         double best = tolerance;
         qsizetype bestSegment = -1;

@@ -19,11 +19,11 @@ std::unique_ptr<CanvasTool> DefaultTool(const WindowState& window)
     case EditMode::Draw: {
         const qint32 code = window.shapeType;
         if (code == ShapeCode::Freeform) {
-            if (window.polyKind == static_cast<qint32>(PolyKind::FreeHand))
+            if (window.polyKind == PolyKind::FreeHand)
                 return std::make_unique<FreeHandTool>();
-            if (window.polyKind == static_cast<qint32>(PolyKind::Curve))
+            if (window.polyKind == PolyKind::Curve)
                 return std::make_unique<PathDrawTool>(window.polyKind);
-            return std::make_unique<PathDrawTool>(static_cast<qint32>(PolyKind::Polygon));
+            return std::make_unique<PathDrawTool>(PolyKind::Polygon);
         }
         if (!ShapeCode::IsKnown(code) || code == ShapeCode::PlainText || code == ShapeCode::Picture
             || code == ShapeCode::Group)

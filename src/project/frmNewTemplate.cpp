@@ -1,21 +1,17 @@
-#include "project/new_project_dialogs.h"
-#include "runtime/conversion.h"
+#include "project/frmNewTemplate.h"
+
 #include "core/error_handler.h"
-#include "runtime/file_system.h"
-#include "project/label_project.h"
 #include "core/main_module.h"
+#include "core/project_files.h"
 #include "core/sheet_layout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,16 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString blankFolder()
-{
-    return MainModule::strAppPath + QStringLiteral("Template/Blank/");
-}
-
-QString preDesignFolder()
-{
-    return MainModule::strAppPath + QStringLiteral("Template/Pre-Design/");
-}
 
 // A page drawn upright or on its side, with a folded corner.
 QPixmap orientationPicture(bool landscape)
@@ -68,35 +54,11 @@ void requirePlainFileName(const QString& code)
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("No label product \"%1\".").arg(code));
 }
 
-void enableMainWindow(QWidget* mainWindow)
-{
-    if (mainWindow)
-        mainWindow->setEnabled(true);
-}
-
-void showMainWindow(QWidget* mainWindow)
-{
-    if (mainWindow)
-        mainWindow->show();
-}
-
-QPushButton* selectButton(QDialog* dialog, int index, const QString& caption)
-{
-    auto* button = new QPushButton(caption, dialog);
-    button->setObjectName(QStringLiteral("btnSelect%1").arg(index));
-    return button;
-}
-
 } // namespace
 
-// ---- frmNewTemplate --------------------------------------------------------
-
 frmNewTemplate::frmNewTemplate(LabelProject& project, QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog), m_project(project), m_mainWindow(mainWindow)
+    : NewProjectDialog(project, mainWindow, QStringLiteral("frmNewTemplate"), QStringLiteral("Select Blank Label"))
 {
-    setObjectName(QStringLiteral("frmNewTemplate"));
-    setWindowTitle(QStringLiteral("Select Blank Label"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     fraLabel = new QGroupBox(QStringLiteral("Marquill Label"), this);
     fraLabel->setObjectName(QStringLiteral("fraLabel"));
@@ -161,9 +123,6 @@ frmNewTemplate::frmNewTemplate(LabelProject& project, QWidget* mainWindow)
     auto* detailLayout = new QVBoxLayout(fraDetail);
     detailLayout->addWidget(lvwDetail);
 
-    btnSelect[0] = selectButton(this, 0, QStringLiteral("Open"));
-    btnSelect[1] = selectButton(this, 1, QStringLiteral("Cancel"));
-    btnSelect[0]->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnSelect[0]);
@@ -197,8 +156,8 @@ void frmNewTemplate::loadProducts()
     // A product table that cannot be read leaves the dialog empty; Open
     // then fails with its own report.
     Guarded(QStringLiteral("NewTemplate.Form_Load"), ErrorOrigin::Elsewhere, [&] {
-        m_project.strConnect = LabelProject::ProjectConnectionString(blankFolder() + QStringLiteral("prodinfo.lbi"));
-        m_connection.Open(m_project.strConnect, QString(), QString());
+        m_connection.Open(ProjectFiles::ConnectionString(ProjectFiles::BlankTemplate(QStringLiteral("prodinfo.lbi"))),
+                          QString(), QString());
         m_products.Open(QStringLiteral("productinfo"), m_connection, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
         if (m_products.RecordCount() <= 0)
             return;
@@ -215,7 +174,7 @@ void frmNewTemplate::loadProducts()
 void frmNewTemplate::showProductPicture(const QString& productcode)
 {
     // A missing or damaged picture shows an empty preview.
-    imgPreview->setPixmap(QPixmap(blankFolder() + productcode + QStringLiteral(".jpg")));
+    imgPreview->setPixmap(QPixmap(ProjectFiles::BlankTemplate(productcode + QStringLiteral(".jpg"))));
 }
 
 void frmNewTemplate::fillDetail()
@@ -268,17 +227,12 @@ void frmNewTemplate::GetTemplateDetail()
 void frmNewTemplate::btnSelect_Click(int index)
 {
     Guarded(QStringLiteral("NewTemplate.btnSelect_Click"), ErrorOrigin::Elsewhere, [&] {
-        showMainWindow(m_mainWindow);
+        showMainWindow();
         if (index == 0) {
             const QString productcode = Combo1->currentText();
             requirePlainFileName(productcode);
-            Runtime::FileCopy(blankFolder() + productcode + QStringLiteral(".lbi"), LabelProject::WorkingCopyPath());
-            MainModule::strProjectFile = LabelProject::WorkingCopyPath();
             GetTemplateDetail();
-            // The load takes the orientation chosen here.
-            MainModule::blLandscapePreset = true;
-            hide();
-            m_project.LoadLabelFile(MainModule::strProjectFile);
+            openAsNewProject(ProjectFiles::BlankTemplate(productcode + QStringLiteral(".lbi")), true);
         }
         closeProducts();
         close();
@@ -296,149 +250,12 @@ void frmNewTemplate::closeProducts()
 void frmNewTemplate::closeEvent(QCloseEvent* event)
 {
     closeProducts();
-    enableMainWindow(m_mainWindow);
-    QDialog::closeEvent(event);
+    NewProjectDialog::closeEvent(event);
 }
-
-// ---- frmNewDesign ----------------------------------------------------------
-
-frmNewDesign::frmNewDesign(LabelProject& project, QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog), m_project(project), m_mainWindow(mainWindow)
-{
-    setObjectName(QStringLiteral("frmNewDesign"));
-    setWindowTitle(QStringLiteral("Select Pre-Design Label"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(664, 418);
-
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(8, 10, 169, 340); // 120, 150 twips; 2535 x 5100 twips
-    QPalette red = List1->palette();
-    red.setColor(QPalette::Text, Qt::red);
-    List1->setPalette(red);
-
-    ListView1 = new QListWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(185, 10, 471, 340);
-    ListView1->setViewMode(QListView::IconMode);
-    ListView1->setIconSize(QSize(135, 135));
-    ListView1->setGridSize(QSize(150, 172));
-    ListView1->setResizeMode(QListView::Adjust);
-    ListView1->setMovement(QListView::Static);
-    ListView1->setWordWrap(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    lblFolder = new QLabel(this);
-    lblFolder->setObjectName(QStringLiteral("lblFolder"));
-    lblFolder->setGeometry(8, 356, 648, 18);
-    lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    btnSelect[0] = selectButton(this, 0, QStringLiteral("Open"));
-    btnSelect[1] = selectButton(this, 1, QStringLiteral("Cancel"));
-    btnSelect[0]->setGeometry(476, 382, 86, 28);
-    btnSelect[1]->setGeometry(570, 382, 86, 28);
-    btnSelect[0]->setDefault(true);
-
-    for (int i = 0; i < 2; ++i)
-        connect(btnSelect[i], &QPushButton::clicked, this, [this, i] { btnSelect_Click(i); });
-    connect(List1, &QListWidget::currentRowChanged, this, &frmNewDesign::List1_Click);
-    connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { btnSelect_Click(0); });
-
-    loadGroups();
-}
-
-void frmNewDesign::loadGroups()
-{
-    List1->clear();
-    const QStringList groups =
-        QDir(preDesignFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& group : groups) {
-        // Shown in capitals, opened by the folder's own name.
-        auto* item = new QListWidgetItem(GetFoldername(preDesignFolder() + group).toUpper(), List1);
-        item->setData(Qt::UserRole, group);
-    }
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
-}
-
-void frmNewDesign::List1_Click()
-{
-    const QListWidgetItem* group = List1->currentItem();
-    if (!group)
-        return;
-    m_folder = preDesignFolder() + group->data(Qt::UserRole).toString();
-    lblFolder->setText(m_folder);
-    ListView1->clear();
-    const QStringList files = QDir(m_folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files) {
-        if (!file.contains(QLatin1String(".jpg")))
-            continue;
-        // A missing or damaged thumbnail shows an empty icon.
-        const QPixmap thumbnail = QPixmap(m_folder + u'/' + file)
-                                      .scaled(ListView1->iconSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        new QListWidgetItem(QIcon(thumbnail), file, ListView1);
-    }
-}
-
-void frmNewDesign::btnSelect_Click(int index)
-{
-    Guarded(QStringLiteral("frmNewDesign.btnSelect_Click"), ErrorOrigin::Elsewhere, [&] {
-        showMainWindow(m_mainWindow);
-        if (index == 0) {
-            const QList<QListWidgetItem*> selected = ListView1->selectedItems();
-            if (selected.isEmpty())
-                throw RuntimeError(ErrNo::ObjectNotSet);
-            const QString source = m_folder + u'/' + GetRidOfSurname(selected.first()->text()) + QStringLiteral(".lbl");
-            Runtime::FileCopy(source, LabelProject::WorkingCopyPath());
-            MainModule::strProjectFile = LabelProject::WorkingCopyPath();
-            // The load takes the orientation stored in the design.
-            MainModule::blLandscapePreset = false;
-            hide();
-            m_project.LoadLabelFile(MainModule::strProjectFile);
-        }
-        close();
-    });
-}
-
-QString frmNewDesign::GetFoldername(const QString& path) const
-{
-    QString rest = path;
-    while (rest.contains(u'/'))
-        rest = rest.mid(rest.indexOf(u'/') + 1);
-    return rest;
-}
-
-QString frmNewDesign::GetRidOfSurname(const QString& text) const
-{
-    try {
-        const qsizetype end = text.indexOf(QLatin1String(".jpg"));
-        if (end < 0)
-            throw RuntimeError(ErrNo::InvalidProcedureCall);
-        return text.left(end);
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QStringLiteral("frmNewDesign.GetRidOfSurname"));
-        return QString();
-    }
-}
-
-void frmNewDesign::closeEvent(QCloseEvent* event)
-{
-    enableMainWindow(m_mainWindow);
-    QDialog::closeEvent(event);
-}
-
-// ---- showing them ----------------------------------------------------------
 
 frmNewTemplate* ShowNewTemplateDialog(LabelProject& project, QWidget* mainWindow)
 {
     auto* dialog = new frmNewTemplate(project, mainWindow);
-    dialog->show();
-    return dialog;
-}
-
-frmNewDesign* ShowNewDesignDialog(LabelProject& project, QWidget* mainWindow)
-{
-    auto* dialog = new frmNewDesign(project, mainWindow);
     dialog->show();
     return dialog;
 }
