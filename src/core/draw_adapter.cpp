@@ -41,9 +41,14 @@ constexpr ShapeEntry ShapeTable[ShapeTableSize] = {
 
 constexpr auto PlainTextName = "Plain Text";
 
-void Report(const char* procedure)
+QString procedure(const char* name)
 {
-    ErrorHandler::ReportCurrent(QStringLiteral("DrawAdapter.") + QLatin1String(procedure), ErrorOrigin::Elsewhere);
+    return QStringLiteral("DrawAdapter.") + QLatin1String(name);
+}
+
+void Report(const char* name)
+{
+    ErrorHandler::ReportCurrent(procedure(name), ErrorOrigin::Elsewhere);
 }
 
 drawctl::DrawCtl& Required(drawctl::DrawCtl* control)
@@ -72,16 +77,14 @@ void ResetState()
 
 void SetActivePD(drawctl::DrawCtl* control)
 {
-    try {
+    Guarded(procedure("SetActivePD"), ErrorOrigin::Elsewhere, [&] {
         drawctl::DrawCtl& c = Required(control);
         pdPage = c.ActivePage();
         pdWindow = c.ActiveWindow();
         pdEnv = c.ActiveWindow().Environment();
         pdObjects = pdPage.Objects();
         pdSelection = pdPage.Selection();
-    } catch (...) {
-        Report("SetActivePD");
-    }
+    });
 }
 
 void FreeObjects()
@@ -95,7 +98,7 @@ void FreeObjects()
 
 void SetEnvironment()
 {
-    try {
+    Guarded(procedure("SetEnvironment"), ErrorOrigin::Elsewhere, [&] {
         DefaultPageWidth = 60;
         DefaultPageHeight = 50;
         if (pdEnv.IsNothing() || pdPage.IsNothing())
@@ -113,14 +116,12 @@ void SetEnvironment()
         pdPage.setWidth(DefaultPageWidth);
         pdPage.setHeight(DefaultPageHeight);
         SetShapeTypes();
-    } catch (...) {
-        Report("SetEnvironment");
-    }
+    });
 }
 
 void DupEnvironment(drawctl::DrawCtl* dest, drawctl::DrawCtl* source)
 {
-    try {
+    Guarded(procedure("DupEnvironment"), ErrorOrigin::Elsewhere, [&] {
         drawctl::DrawCtl& to = Required(dest);
         drawctl::DrawCtl& from = Required(source);
         const drawctl::Root fromRoot = from.ActiveWindow().Environment().Root();
@@ -135,40 +136,34 @@ void DupEnvironment(drawctl::DrawCtl* dest, drawctl::DrawCtl* source)
         to.ActivePage().setWidth(from.ActivePage().Width());
         to.ActivePage().setHeight(from.ActivePage().Height());
         SetShapeTypes();
-    } catch (...) {
-        Report("DupEnvironment");
-    }
+    });
 }
 
 void SetEditMode(int32_t mode, int32_t shapeType, int32_t polyKind)
 {
-    try {
+    Guarded(procedure("SetEditMode"), ErrorOrigin::Elsewhere, [&] {
         if (pdEnv.IsNothing())
             throw RuntimeError(ErrNo::ObjectNotSet);
         if (pdEnv.EditMode() == drawctl::EditMode::Locked)
             return;
         pdEnv.setEditMode(mode);
-        if (shapeType != -1) {
+        if (shapeType != Keep) {
             pdEnv.setShapeType(shapeType);
             pdEnv.Root().SetValue(QStringLiteral("ShowConnectors"), pdEnv.ShapeType() == drawctl::ShapeCode::Link);
         }
-        if (polyKind != -1)
+        if (polyKind != Keep)
             pdEnv.setPolyKind(polyKind);
-    } catch (...) {
-        Report("SetEditMode");
-    }
+    });
 }
 
 void SetShapeTypes()
 {
-    try {
+    Guarded(procedure("SetShapeTypes"), ErrorOrigin::Elsewhere, [&] {
         for (int i = 0; i < ShapeTableSize; ++i) {
             ShapeTypes[i] = ShapeTable[i].code;
             ShapeNames[i] = QLatin1String(ShapeTable[i].name);
         }
-    } catch (...) {
-        Report("SetShapeTypes");
-    }
+    });
 }
 
 QString GetShapeTypeName(int32_t objId)

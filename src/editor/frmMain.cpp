@@ -259,28 +259,7 @@ void frmMain::buildMenus()
     item(mnuLayout, "mnuLayoutUnLock", S("UnLock"), {}, true, false);
 
     mnuDraw = menu(nullptr, "mnuDraw", S("Draw"), false);
-    item(mnuDraw, "mnuDrawLine", S("Line"));
-    item(mnuDraw, "mnuDrawCurve", S("Curve"));
-    item(mnuDraw, "mnuDrawArc", S("Arc"));
-    item(mnuDraw, "mnuDrawFreeForm", S("Free Hand"));
-    item(mnuDraw, "mnuDrawScribble", S("Scribble"), {}, false, false);
-    mnuDraw->addSeparator();
-    item(mnuDraw, "mnuDrawRectangle", S("Rectangle"));
-    item(mnuDraw, "mnuDrawTriangle", S("Triangle"));
-    item(mnuDraw, "mnuDrawEllipse", S("Ellipse"));
-    item(mnuDraw, "mnuDrawPolygon", S("Polygon"));
-    QMenu* more = menu(mnuDraw, "mnuDrawMore", S("more"));
-    item(more, "mnuDrawRoundedRect", S("Rounded rectangle"));
-    item(more, "mnuDrawRightTriangle", S("Right triangle"));
-    item(more, "mnuDrawStar", S("Star"));
-    item(more, "mnuDrawDiamond", S("Diamond"));
-    item(more, "mnuDrawPentagon", S("Pentagon"));
-    item(more, "mnuDrawHexagon", S("Hexagon"));
-    item(more, "mnuDrawOctagon", S("Octagon"));
-    item(more, "mnuDrawParallelogram", S("Parallelogram"));
-    item(more, "mnuDrawTrapezoid", S("Trapezoid"));
-    item(more, "mnuDrawLeftArrow", S("Left arrow"));
-    item(more, "mnuDrawPlusSign", S("Plus sign"));
+    buildDrawMenu();
 
     mnuFormat = menu(nullptr, "mnuFormat", S("F&ormat"), false);
     item(mnuFormat, "mnuFormatTxt", S("Text"));

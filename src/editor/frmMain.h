@@ -149,6 +149,8 @@ protected:
 private:
     void Form_Load();
     void buildMenus();
+    // The Draw menu's entries, each setting its edit state.
+    void buildDrawMenu();
     void buildBars();
     void buildNavigation();
     void buildMainToolbar();

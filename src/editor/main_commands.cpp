@@ -27,36 +27,46 @@
 
 namespace {
 
-// The Draw menu's entries and the edit state each sets.
+// The Draw menu: its lines, then (after a separator) its shapes, the last
+// of them in the submenu "more". Each entry sets its edit state and does
+// nothing else: it neither ends a polygon nor changes the tool bar.
+enum class DrawMenuPart { Lines, Shapes, More };
+
 struct DrawMenuEntry {
     const char* name;
+    const char* caption;
+    DrawMenuPart part;
     DrawAdapter::EditState state;
+    bool shown = true;
 };
 
 namespace Shape = drawctl::ShapeCode;
 constexpr int32_t Draw = drawctl::EditMode::Draw;
+constexpr auto Lines = DrawMenuPart::Lines;
+constexpr auto Shapes = DrawMenuPart::Shapes;
+constexpr auto More = DrawMenuPart::More;
 
 constexpr DrawMenuEntry DrawMenu[] = {
-    {"mnuDrawLine", {Draw, Shape::Line}},
-    {"mnuDrawCurve", {Draw, Shape::Freeform, drawctl::PolyKind::Curve}},
-    {"mnuDrawArc", {Draw, Shape::Arc}},
-    {"mnuDrawFreeForm", {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}},
-    {"mnuDrawScribble", {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}},
-    {"mnuDrawRectangle", {Draw, Shape::Rectangle}},
-    {"mnuDrawTriangle", {Draw, Shape::IsoscelesTriangle}},
-    {"mnuDrawEllipse", {Draw, Shape::Ellipse}},
-    {"mnuDrawPolygon", {Draw, Shape::Freeform, drawctl::PolyKind::Polygon}},
-    {"mnuDrawRoundedRect", {Draw, Shape::RoundRectangle}},
-    {"mnuDrawRightTriangle", {Draw, Shape::RightTriangle}},
-    {"mnuDrawStar", {Draw, Shape::Star}},
-    {"mnuDrawDiamond", {Draw, Shape::Diamond}},
-    {"mnuDrawPentagon", {Draw, Shape::Pentagon}},
-    {"mnuDrawHexagon", {Draw, Shape::Hexagon}},
-    {"mnuDrawOctagon", {Draw, Shape::Octagon}},
-    {"mnuDrawParallelogram", {Draw, Shape::Parallelogram}},
-    {"mnuDrawTrapezoid", {Draw, Shape::Trapezoid}},
-    {"mnuDrawLeftArrow", {Draw, Shape::LeftArrow}},
-    {"mnuDrawPlusSign", {Draw, Shape::PlusSign}},
+    {"mnuDrawLine", "Line", Lines, {Draw, Shape::Line}},
+    {"mnuDrawCurve", "Curve", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::Curve}},
+    {"mnuDrawArc", "Arc", Lines, {Draw, Shape::Arc}},
+    {"mnuDrawFreeForm", "Free Hand", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}},
+    {"mnuDrawScribble", "Scribble", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}, false},
+    {"mnuDrawRectangle", "Rectangle", Shapes, {Draw, Shape::Rectangle}},
+    {"mnuDrawTriangle", "Triangle", Shapes, {Draw, Shape::IsoscelesTriangle}},
+    {"mnuDrawEllipse", "Ellipse", Shapes, {Draw, Shape::Ellipse}},
+    {"mnuDrawPolygon", "Polygon", Shapes, {Draw, Shape::Freeform, drawctl::PolyKind::Polygon}},
+    {"mnuDrawRoundedRect", "Rounded rectangle", More, {Draw, Shape::RoundRectangle}},
+    {"mnuDrawRightTriangle", "Right triangle", More, {Draw, Shape::RightTriangle}},
+    {"mnuDrawStar", "Star", More, {Draw, Shape::Star}},
+    {"mnuDrawDiamond", "Diamond", More, {Draw, Shape::Diamond}},
+    {"mnuDrawPentagon", "Pentagon", More, {Draw, Shape::Pentagon}},
+    {"mnuDrawHexagon", "Hexagon", More, {Draw, Shape::Hexagon}},
+    {"mnuDrawOctagon", "Octagon", More, {Draw, Shape::Octagon}},
+    {"mnuDrawParallelogram", "Parallelogram", More, {Draw, Shape::Parallelogram}},
+    {"mnuDrawTrapezoid", "Trapezoid", More, {Draw, Shape::Trapezoid}},
+    {"mnuDrawLeftArrow", "Left arrow", More, {Draw, Shape::LeftArrow}},
+    {"mnuDrawPlusSign", "Plus sign", More, {Draw, Shape::PlusSign}},
 };
 
 // Commands whose windows come with later work: each names what it opens.
@@ -147,6 +157,28 @@ void frmMain::ShowPending(const QString& what)
                     Prompts::vbInformation);
 }
 
+void frmMain::buildDrawMenu()
+{
+    QMenu* more = nullptr;
+    DrawMenuPart part = DrawMenuPart::Lines;
+    for (const DrawMenuEntry& entry : DrawMenu) {
+        if (entry.part == DrawMenuPart::Shapes && part == DrawMenuPart::Lines)
+            mnuDraw->addSeparator();
+        if (entry.part == DrawMenuPart::More && !more) {
+            more = mnuDraw->addMenu(QStringLiteral("more"));
+            more->setObjectName(QStringLiteral("mnuDrawMore"));
+            more->menuAction()->setObjectName(QStringLiteral("mnuDrawMore"));
+        }
+        part = entry.part;
+        QAction* action = (entry.part == DrawMenuPart::More ? more : mnuDraw)->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setEnabled(entry.shown);
+        action->setVisible(entry.shown);
+        const DrawAdapter::EditState state = entry.state;
+        connect(action, &QAction::triggered, this, [state] { DrawAdapter::SetEditMode(state); });
+    }
+}
+
 void frmMain::connectCommands()
 {
     auto on = [this](const char* name, auto handler) {
@@ -188,12 +220,6 @@ void frmMain::connectCommands()
     });
     on("mnuLabelDelete", [this] { Project->DelTab(); });
     on("mnuLabelRename", [this] { Project->RenameTab(); });
-
-    // Draw: the edit state only; the tool bar's pressed button stays.
-    for (const DrawMenuEntry& entry : DrawMenu) {
-        const DrawAdapter::EditState state = entry.state;
-        on(entry.name, [state] { DrawAdapter::SetEditMode(state); });
-    }
 
     // Database
     on("mnuDbInsertField", [this] {
