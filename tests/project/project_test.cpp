@@ -99,6 +99,34 @@ TEST_F(ProjectWindow, OpeningShowsTheMasterWithATabPerPage)
                                               "subpak2.tmp", "thumb_0.tmp", "thumb_1.tmp", "thumb_2.tmp"}));
 }
 
+TEST_F(ProjectWindow, ASheetLayoutThatCannotBeReadIsReportedAndTheLoadGoesOn)
+{
+    {
+        // 300 x 300 labels a sheet is beyond a 16-bit count.
+        ADODB::Connection cnn;
+        cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
+        ADODB::Recordset rs;
+        rs.Open(QStringLiteral("PicDetail"), cnn);
+        rs.MoveFirst();
+        rs.Fields()["numcol"] = 300;
+        rs.Fields()["numrow"] = 300;
+        rs.Update();
+        rs.Close();
+        cnn.Close();
+    }
+    MainModule::sheetLayout.dblSpaceCol = 99;
+    open(projectPath);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("GetPaperDetail: <<Error!!>> : Overflow")));
+    // What was read before the failure stays read; the rest keeps its value.
+    EXPECT_EQ(MainModule::sheetLayout.intNumCol, 300);
+    EXPECT_EQ(MainModule::sheetLayout.intNumRow, 300);
+    EXPECT_EQ(MainModule::sheetLayout.dblSpaceCol, 99);
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->isEnabled());
+    EXPECT_EQ(tabCaptions(*window), (QStringList{"Master", "Label1", "Label2"}));
+}
+
 TEST_F(ProjectWindow, EditsSurviveMovingBetweenPagesSavingAndReopening)
 {
     open(projectPath);
