@@ -45,10 +45,11 @@ void LabelProject::finishPageChange(int16_t tab)
     check_btnMoveEnable();
 }
 
-void LabelProject::showTab(int16_t leaving, int16_t tab)
+void LabelProject::showTab(int16_t tab)
 {
+    // The page shown is flushed first, whichever way the move goes.
     m_host.DrawEnable(false);
-    SaveCurLb(leaving - 1);
+    SaveCurLb(intCurSelectTab - 1);
     m_host.MenuFieldEnable(tab == 1);
     CloseCurLb();
     intCurSelectTab = tab;
@@ -61,7 +62,7 @@ void LabelProject::showTab(int16_t leaving, int16_t tab)
 
 void LabelProject::GoMaster()
 {
-    Guarded(QStringLiteral("GoMaster"), ErrorOrigin::MainWindow, [&] { showTab(intCurSelectTab, 1); });
+    Guarded(QStringLiteral("GoMaster"), ErrorOrigin::MainWindow, [&] { showTab(1); });
 }
 
 void LabelProject::GoPrev()
@@ -69,7 +70,7 @@ void LabelProject::GoPrev()
     Guarded(QStringLiteral("GoPrev"), ErrorOrigin::MainWindow, [&] {
         if (intCurSelectTab < 2)
             return;
-        showTab(intCurSelectTab, intCurSelectTab - 1);
+        showTab(intCurSelectTab - 1);
     });
 }
 
@@ -78,7 +79,7 @@ void LabelProject::GoNext()
     Guarded(QStringLiteral("GoNext"), ErrorOrigin::MainWindow, [&] {
         if (intCurSelectTab >= intAllLabel)
             return;
-        showTab(intCurSelectTab, intCurSelectTab + 1);
+        showTab(intCurSelectTab + 1);
     });
 }
 
@@ -89,7 +90,7 @@ void LabelProject::GoLast()
             GoMaster();
             return;
         }
-        showTab(intCurSelectTab, intAllLabel);
+        showTab(intAllLabel);
     });
 }
 
@@ -101,7 +102,7 @@ void LabelProject::GoLabel(int16_t lblid)
         else if (lblid == intAllLabel - 1)
             GoLast();
         else if (lblid >= 1 && lblid <= intAllLabel - 2)
-            showTab(intCurSelectTab, lblid + 1);
+            showTab(lblid + 1);
     });
 }
 

@@ -141,7 +141,7 @@ private:
     void deleteWorkingFiles();
 
     // Moving between pages.
-    void showTab(int16_t leaving, int16_t tab);
+    void showTab(int16_t tab);
     void loadShownLabel();
     void finishPageChange(int16_t tab);
     void renumberPictures(int16_t removedLabel);
