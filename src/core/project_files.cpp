@@ -37,6 +37,14 @@ QString BlankTemplate(const QString& fileName)
     return MainModule::strAppPath + QStringLiteral("Template/Blank/") + fileName;
 }
 
+QString BlankProject() { return BlankTemplate(QStringLiteral("dfblank.lbi")); }
+
+QString BlankPageDatabase() { return BlankTemplate(QStringLiteral("subpak.lbi")); }
+
+QString BlankPictureStore() { return BlankTemplate(QStringLiteral("piccolect.lbi")); }
+
+QString ProductTable() { return BlankTemplate(QStringLiteral("prodinfo.lbi")); }
+
 QString PreDesignFolder()
 {
     return MainModule::strAppPath + QStringLiteral("Template/Pre-Design/");

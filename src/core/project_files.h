@@ -20,10 +20,12 @@ QString PictureOutput();               // temp/output.tmp, one reduced picture o
 // Whether a path names the working copy: a project never saved.
 bool IsWorkingCopy(const QString& path);
 
-// ---- beside the program
-// A file of Template/Blank: the blank databases (dfblank.lbi, subpak.lbi,
-// piccolect.lbi), the product table prodinfo.lbi, and each product's
-// <code>.lbi and <code>.jpg.
+// ---- beside the program, in Template/Blank
+QString BlankProject();                // dfblank.lbi, the seven tables empty
+QString BlankPageDatabase();           // subpak.lbi, of page and thumb databases
+QString BlankPictureStore();           // piccolect.lbi
+QString ProductTable();                // prodinfo.lbi, the label-sheet products
+// Any other file there: each product's <code>.lbi and <code>.jpg.
 QString BlankTemplate(const QString& fileName);
 // Template/Pre-Design/, one folder per group of pre-designed projects.
 QString PreDesignFolder();

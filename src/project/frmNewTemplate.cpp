@@ -156,7 +156,7 @@ void frmNewTemplate::loadProducts()
     // A product table that cannot be read leaves the dialog empty; Open
     // then fails with its own report.
     Guarded(QStringLiteral("NewTemplate.Form_Load"), ErrorOrigin::Elsewhere, [&] {
-        m_connection.Open(ProjectFiles::ConnectionString(ProjectFiles::BlankTemplate(QStringLiteral("prodinfo.lbi"))),
+        m_connection.Open(ProjectFiles::ConnectionString(ProjectFiles::ProductTable()),
                           QString(), QString());
         m_products.Open(QStringLiteral("productinfo"), m_connection, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
         if (m_products.RecordCount() <= 0)

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int KeyEnter = 13;
 
-QString blankPageDatabase()
-{
-    return ProjectFiles::BlankTemplate(QStringLiteral("subpak.lbi"));
-}
-
 } // namespace
 
 void LabelProject::loadShownLabel()
@@ -136,14 +131,14 @@ void LabelProject::AddTab()
         intCurSelectTab = intAllLabel;
 
         const QString name = QStringLiteral("Label%1").arg(label);
-        Runtime::FileCopy(blankPageDatabase(), ProjectFiles::PageDatabase(label));
+        Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::PageDatabase(label));
         OpenCurLb(label);
         rs.AddNew();
         rs.Fields()["ID"] = label + 1;
         rs.Fields()["Name"] = name;
         rs.Update();
         rs.MoveFirst();
-        Runtime::FileCopy(blankPageDatabase(), ProjectFiles::ThumbDatabase(label));
+        Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::ThumbDatabase(label));
         WorkingTable thumb = OpenSubLb(ProjectFiles::ThumbDatabase(label), QStringLiteral("PicTable"));
         thumb.records.AddNew();
         thumb.records.Fields()["ID"] = label + 1;

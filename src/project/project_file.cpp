@@ -181,7 +181,7 @@ void LabelProject::copyPagesToPageDatabases(const QString& strFileName)
         const int16_t label = a - 1;
         for (auto [path, source] : {std::pair{ProjectFiles::PageDatabase(label), &pictures},
                                     std::pair{ProjectFiles::ThumbDatabase(label), &thumbs}}) {
-            Runtime::FileCopy(ProjectFiles::BlankTemplate(QStringLiteral("subpak.lbi")), path);
+            Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), path);
             WorkingTable page = OpenSubLb(path, QStringLiteral("PicTable"));
             page.records.AddNew();
             for (const QString& column : PageColumns)
@@ -199,7 +199,7 @@ void LabelProject::copyPagesToPageDatabases(const QString& strFileName)
 
 void LabelProject::copyPicturesToStore()
 {
-    Runtime::FileCopy(ProjectFiles::BlankTemplate(QStringLiteral("piccolect.lbi")), ProjectFiles::PictureStore());
+    Runtime::FileCopy(ProjectFiles::BlankPictureStore(), ProjectFiles::PictureStore());
     ADODB::Recordset collection = openTable("PicCollection", cnn);
     if (collection.RecordCount() > 0) {
         WorkingTable store = OpenSubLb(ProjectFiles::PictureStore(), QStringLiteral("PicCollection"));
@@ -394,7 +394,7 @@ void LabelProject::flushPages()
 
 void LabelProject::writeProjectFile(const QString& path)
 {
-    Runtime::FileCopy(ProjectFiles::BlankTemplate(QStringLiteral("dfblank.lbi")), path);
+    Runtime::FileCopy(ProjectFiles::BlankProject(), path);
     ADODB::Connection cnnFile;
     cnnFile.Open(ProjectFiles::ConnectionString(path), QString(), QString());
     cnnFile.BeginTrans();

@@ -111,7 +111,7 @@ void LabelProject::SaveCurLb(int16_t label)
     ReadImgDB(label);
 
     // The thumb copy: the page with its pictures reduced, in a fresh database.
-    Runtime::FileCopy(ProjectFiles::BlankTemplate(QStringLiteral("subpak.lbi")), ProjectFiles::ThumbDatabase(label));
+    Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::ThumbDatabase(label));
     WorkingTable thumb = OpenSubLb(ProjectFiles::ThumbDatabase(label), QStringLiteral("PicTable"));
     thumb.records.AddNew();
     thumb.records.Update();
