@@ -2,12 +2,12 @@
 // and of one page switch.
 
 #include "ado/ado.h"
-#include "drawctl/widgets/drawctl.h"
 #include "ado/drawing_blob.h"
-#include "runtime/file_system.h"
-#include "editor/frmMain.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "runtime/file_system.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Marquill: designing labels and printing them on sheets of labels.
 
 #include "core/draw_adapter.h"
+#include "core/main_module.h"
 #include "editor/frmMain.h"
 #include "project/frmWizard.h"
-#include "core/main_module.h"
 
 #include <QApplication>
 

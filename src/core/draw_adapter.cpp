@@ -1,8 +1,8 @@
 #include "core/draw_adapter.h"
 
 #include "core/error_handler.h"
-#include "drawctl/serialisation.h"
 #include "core/prompts.h"
+#include "drawctl/serialisation.h"
 #include "runtime/runtime_error.h"
 
 namespace DrawAdapter {

@@ -1,9 +1,9 @@
 #include "core/main_module.h"
 #include "core/current_font.h"
+#include "core/error_handler.h"
 #include "core/sheet_layout.h"
 #include "runtime/conversion.h"
 #include "runtime/date_format.h"
-#include "core/error_handler.h"
 
 #include <QCoreApplication>
 #include <QCursor>

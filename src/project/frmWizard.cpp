@@ -1,8 +1,8 @@
 #include "project/frmWizard.h"
-#include "project/label_project.h"
 #include "core/main_module.h"
 #include "project/frmNewDesign.h"
 #include "project/frmNewTemplate.h"
+#include "project/label_project.h"
 #include "project/start_screen_layout.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "drawctl/drawing.h"
-#include "runtime/runtime_error.h"
 #include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "drawctl/drawing.h"
+#include "drawctl/serialisation.h"
 #include "runtime/runtime_error.h"
 #include "sample_drawing.h"
-#include "drawctl/serialisation.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // The control's format dialogs, driven through their controls while they run.
 
-#include "canvas_fixture.h"
 #include "drawctl/widgets/dialogs/format_dialog.h"
 #include "drawctl/widgets/dialogs/textures.h"
+#include "canvas_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Rotating (mode 2), editing points (mode 3), undo and redo of every kind of
 // canvas edit, and the clipboard between canvases.
 
-#include "canvas_fixture.h"
 #include "drawctl/widgets/tools/canvas_geometry.h"
+#include "canvas_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

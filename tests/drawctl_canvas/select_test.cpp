@@ -1,7 +1,7 @@
 // Edit mode 1: selecting, moving, resizing and the keys that edit the selection.
 
-#include "canvas_fixture.h"
 #include "drawctl/widgets/tools/canvas_geometry.h"
+#include "canvas_fixture.h"
 
 #include <QTest>
 

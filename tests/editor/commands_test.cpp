@@ -3,9 +3,9 @@
 
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
+#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
-#include "core/main_module.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 

@@ -1,13 +1,13 @@
 // The pre-design dialog: groups, thumbnails, and new projects made from a
 // pre-designed label.
 
-#include "drawctl/widgets/drawctl.h"
-#include "runtime/file_system.h"
-#include "editor/frmMain.h"
 #include "core/main_module.h"
 #include "core/project_files.h"
 #include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
 #include "project/frmNewDesign.h"
+#include "runtime/file_system.h"
 #include "new_project_fixture.h"
 
 #include <QDir>

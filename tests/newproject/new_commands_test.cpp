@@ -1,7 +1,7 @@
 // The main window's New commands and a new project's first save.
 
-#include "editor/frmMain.h"
 #include "core/main_module.h"
+#include "editor/frmMain.h"
 #include "project/frmNewDesign.h"
 #include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"

@@ -1,11 +1,11 @@
 // The start screen: its pictures follow the mouse, its hot spots start the
 // four ways in.
 
+#include "core/main_module.h"
 #include "editor/frmMain.h"
 #include "project/frmWizard.h"
-#include "core/main_module.h"
-#include "new_project_fixture.h"
 #include "project/start_screen_layout.h"
+#include "new_project_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The blank-label dialog: products, layout options, and new projects made
 // from a product's blank project.
 
-#include "drawctl/widgets/drawctl.h"
-#include "editor/frmMain.h"
 #include "core/main_module.h"
 #include "core/project_files.h"
 #include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
 #include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
 

@@ -1,10 +1,10 @@
 // Moving between labels, adding, removing and renaming them.
 
+#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "project/frmGoLabel.h"
 #include "project/frmRenameLabel.h"
-#include "core/main_module.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 

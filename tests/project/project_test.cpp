@@ -1,9 +1,9 @@
 // Opening, editing, saving and closing projects through the main window.
 
-#include "drawctl/widgets/drawctl.h"
-#include "editor/frmMain.h"
 #include "core/main_module.h"
 #include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 

@@ -1,7 +1,7 @@
 #include "support/project_fixture.h"
 #include "ado/ado.h"
-#include "drawctl/widgets/drawctl.h"
 #include "ado/drawing_blob.h"
+#include "drawctl/widgets/drawctl.h"
 #include "runtime/file_system.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "drawctl/document.h"
 
-#include "runtime/runtime_error.h"
 #include "drawctl/serialisation.h"
 #include "drawctl/text_layout.h"
+#include "runtime/runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

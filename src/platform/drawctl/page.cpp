@@ -1,8 +1,8 @@
 #include "drawctl/page.h"
 
 #include "drawctl/document.h"
-#include "runtime/runtime_error.h"
 #include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "drawctl/renderer.h"
 
 #include "drawctl/colors.h"
-#include "runtime/runtime_error.h"
 #include "drawctl/text_layout.h"
+#include "runtime/runtime_error.h"
 
 #include <QFileInfo>
 #include <QHash>

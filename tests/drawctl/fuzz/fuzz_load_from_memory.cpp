@@ -4,8 +4,8 @@
 // no crash, no other exception, no runaway allocation (the sanitizer and
 // -rss_limit_mb watch for those).
 
-#include "runtime/runtime_error.h"
 #include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 #include <cstdint>
 #include <cstdlib>

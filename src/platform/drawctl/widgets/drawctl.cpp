@@ -1,9 +1,9 @@
 #include "drawctl/widgets/drawctl.h"
 
 #include "drawctl/renderer.h"
-#include "runtime/runtime_error.h"
 #include "drawctl/widgets/tools/selection_marks.h"
 #include "drawctl/widgets/tools/tool_factory.h"
+#include "runtime/runtime_error.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "drawctl/widgets/dialogs/format_dialog.h"
 
 #include "drawctl/colors.h"
-#include "drawctl/widgets/drawctl.h"
 #include "drawctl/renderer.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -3,8 +3,8 @@
 
 #include "drawctl/widgets/dialogs/format_dialog.h"
 
-#include "drawctl/widgets/drawctl.h"
 #include "drawctl/widgets/dialogs/textures.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

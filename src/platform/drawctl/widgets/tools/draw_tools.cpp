@@ -1,8 +1,8 @@
 #include "drawctl/widgets/tools/draw_tools.h"
 
-#include "drawctl/widgets/tools/canvas_geometry.h"
-#include "drawctl/widgets/drawctl.h"
 #include "drawctl/renderer.h"
+#include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "drawctl/widgets/tools/point_tool.h"
 
-#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "drawctl/widgets/tools/rotate_tool.h"
 
-#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "drawctl/widgets/tools/selection_marks.h"
 
-#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "drawctl/widgets/drawctl.h"
+#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "drawctl/widgets/tools/tool_support.h"
 
 #include <QPainter>

@@ -3,8 +3,8 @@
 // kind. Edit mode -1 (drawing locked) and shapes that are not drawn with
 // the mouse (plain text, pictures, groups, unknown codes) get no tool.
 
-#include "drawctl/widgets/canvas_tool.h"
 #include "drawctl/document.h"
+#include "drawctl/widgets/canvas_tool.h"
 
 #include <memory>
 

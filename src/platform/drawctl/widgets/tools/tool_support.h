@@ -4,8 +4,8 @@
 // user may change (never a Locked one), the keys that edit the selection
 // (Delete, the arrow keys, Escape), and the look of the marks tools paint.
 
-#include "drawctl/widgets/canvas_tool.h"
 #include "drawctl/object_data.h"
+#include "drawctl/widgets/canvas_tool.h"
 
 #include <QColor>
 #include <QList>
