@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,20 @@ QStringList canvasTexts(drawctl::DrawCtl* canvas)
 QStringList workingFiles(const ProjectAppDir& app)
 {
     return QDir(app.file(QStringLiteral("temp"))).entryList(QDir::Files, QDir::Name);
+}
+
+// Changes the first row of a table of a project file.
+void changeFirstRow(const QString& path, const char* table, const std::function<void(ADODB::Fields)>& change)
+{
+    ADODB::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path);
+    ADODB::Recordset rs;
+    rs.Open(QString::fromLatin1(table), cnn);
+    rs.MoveFirst();
+    change(rs.Fields());
+    rs.Update();
+    rs.Close();
+    cnn.Close();
 }
 
 QByteArray fileBytes(const QString& path)
@@ -101,19 +116,11 @@ TEST_F(ProjectWindow, OpeningShowsTheMasterWithATabPerPage)
 
 TEST_F(ProjectWindow, ASheetLayoutThatCannotBeReadIsReportedAndTheLoadGoesOn)
 {
-    {
-        // 300 x 300 labels a sheet is beyond a 16-bit count.
-        ADODB::Connection cnn;
-        cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
-        ADODB::Recordset rs;
-        rs.Open(QStringLiteral("PicDetail"), cnn);
-        rs.MoveFirst();
-        rs.Fields()["numcol"] = 300;
-        rs.Fields()["numrow"] = 300;
-        rs.Update();
-        rs.Close();
-        cnn.Close();
-    }
+    // 300 x 300 labels a sheet is beyond a 16-bit count.
+    changeFirstRow(projectPath, "PicDetail", [](ADODB::Fields row) {
+        row["numcol"] = 300;
+        row["numrow"] = 300;
+    });
     MainModule::sheetLayout.dblSpaceCol = 99;
     open(projectPath);
     ASSERT_EQ(prompts.messages.size(), 1);
@@ -264,17 +271,8 @@ TEST_F(ProjectWindow, AFailedSaveLeavesTheOldFileAndTheEditorWorking)
 
 TEST_F(ProjectWindow, ADamagedDrawingIsReportedAndNothingStaysOpen)
 {
-    {
-        ADODB::Connection cnn;
-        cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
-        ADODB::Recordset rs;
-        rs.Open(QStringLiteral("PicTable"), cnn);
-        rs.MoveFirst();
-        rs.Fields()["Picture"] = QByteArray("MQDRAW\r\n garbage that is no drawing");
-        rs.Update();
-        rs.Close();
-        cnn.Close();
-    }
+    changeFirstRow(projectPath, "PicTable",
+                   [](ADODB::Fields row) { row["Picture"] = QByteArray("MQDRAW\r\n garbage that is no drawing"); });
     open(projectPath);
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_FALSE(MainModule::blProjectOpen);
