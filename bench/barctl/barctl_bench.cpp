@@ -1,9 +1,9 @@
 // Speed of the barcode control: encoding a value and drawing it as the
 // picture the label gets, and the control's own live redraw.
 
-#include "barcode_picture.h"
-#include "barctl.h"
-#include "encoder.h"
+#include "barctl/barcode_picture.h"
+#include "barctl/barctl.h"
+#include "barctl/encoder.h"
 
 #include <QImage>
 #include <QPainter>

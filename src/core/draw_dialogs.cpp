@@ -1,7 +1,7 @@
-#include "draw_dialogs.h"
+#include "core/draw_dialogs.h"
 
-#include "error_handler.h"
-#include "prompts.h"
+#include "core/error_handler.h"
+#include "core/prompts.h"
 
 #include "drawctl/colors.h"
 

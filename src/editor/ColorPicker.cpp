@@ -1,12 +1,12 @@
-#include "ColorPicker.h"
+#include "editor/ColorPicker.h"
 
-#include "control_edges.h"
-#include "frmColorPalette.h"
-#include "frmMain.h"
+#include "editor/control_edges.h"
+#include "editor/frmColorPalette.h"
+#include "editor/frmAbout.h"
 
 #include "core/twips.h"
 #include "drawctl/colors.h"
-#include "drawctl/input_codes.h"
+#include "drawctl/widgets/input_codes.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "control_edges.h"
+#include "editor/control_edges.h"
 
 #include "drawctl/colors.h"
 

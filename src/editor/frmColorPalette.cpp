@@ -1,7 +1,7 @@
-#include "frmColorPalette.h"
+#include "editor/frmColorPalette.h"
 
-#include "control_edges.h"
-#include "frmTip.h"
+#include "editor/control_edges.h"
+#include "editor/frmTip.h"
 
 #include "core/prompts.h"
 #include "drawctl/colors.h"

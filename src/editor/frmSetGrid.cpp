@@ -1,4 +1,4 @@
-#include "frmSetGrid.h"
+#include "editor/frmSetGrid.h"
 
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"

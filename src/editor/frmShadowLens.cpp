@@ -1,4 +1,4 @@
-#include "frmShadowLens.h"
+#include "editor/frmShadowLens.h"
 
 #include "core/draw_adapter.h"
 #include "core/draw_dialogs.h"

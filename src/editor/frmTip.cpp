@@ -1,6 +1,6 @@
-#include "frmTip.h"
+#include "editor/frmTip.h"
 
-#include "control_edges.h"
+#include "editor/control_edges.h"
 #include "drawctl/colors.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "frmZoomCustom.h"
+#include "editor/frmZoomCustom.h"
 
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"

@@ -1,4 +1,4 @@
-#include "merge_state.h"
+#include "mergedb/merge_state.h"
 
 namespace MergeDb {
 

@@ -1,12 +1,12 @@
-#include "frmBarcode.h"
-#include "insert_barcode.h"
+#include "objects/frmBarcode.h"
+#include "objects/insert_barcode.h"
 
 #include "barctl/barcode_types.h"
 #include "barctl/barctl.h"
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 #include "runtime/conversion.h"
 
 #include <QHideEvent>

@@ -1,10 +1,10 @@
-#include "insert_barcode.h"
-#include "frmBarcode.h"
+#include "objects/insert_barcode.h"
+#include "objects/frmBarcode.h"
 
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
 #include "core/main_module.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 #include "drawctl/picture.h"
 #include "runtime/conversion.h"
 

@@ -1,7 +1,7 @@
 #include "barcode_reader.h"
-#include "barctl.h"
-#include "error_of.h"
-#include "property_dialog.h"
+#include "barctl/barctl.h"
+#include "support/error_of.h"
+#include "barctl/property_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "barcode_picture.h"
+#include "barctl/barcode_picture.h"
 #include "barcode_reader.h"
-#include "barcode_types.h"
-#include "encoder.h"
+#include "barctl/barcode_types.h"
+#include "barctl/encoder.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "barcode_picture.h"
+#include "barctl/barcode_picture.h"
 #include "barcode_reader.h"
-#include "encoder.h"
+#include "barctl/encoder.h"
 
 #include <QRegularExpression>
 #include <QSvgRenderer>

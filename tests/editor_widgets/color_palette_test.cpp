@@ -1,7 +1,7 @@
-#include "frmColorPalette.h"
-#include "frmTip.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "editor/frmColorPalette.h"
+#include "editor/frmTip.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

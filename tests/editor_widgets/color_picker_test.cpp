@@ -1,8 +1,8 @@
-#include "ColorPicker.h"
-#include "frmColorPalette.h"
-#include "scripted_prompts.h"
-#include "shown_windows.h"
-#include "temp_app_dir.h"
+#include "editor/ColorPicker.h"
+#include "editor/frmColorPalette.h"
+#include "support/scripted_prompts.h"
+#include "support/shown_windows.h"
+#include "support/temp_app_dir.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include "core/draw_dialogs.h"
 #include "runtime/runtime_error.h"

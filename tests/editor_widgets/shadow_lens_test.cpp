@@ -1,9 +1,9 @@
-#include "frmShadowLens.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "editor/frmShadowLens.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include "core/draw_adapter.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "frmSetGrid.h"
-#include "frmZoomCustom.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "editor/frmSetGrid.h"
+#include "editor/frmZoomCustom.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include "core/draw_adapter.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The templates and pictures the build lays beside the program.
 
-#include "ado.h"
-#include "drawctl.h"
-#include "drawing_blob.h"
+#include "ado/ado.h"
+#include "ado/drawing_blob.h"
+#include "drawctl/widgets/drawctl.h"
+#include "project/start_screen_layout.h"
 #include "new_project_fixture.h"
-#include "start_screen_layout.h"
 
 #include <QImage>
 #include <QRectF>

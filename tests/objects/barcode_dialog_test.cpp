@@ -1,15 +1,15 @@
 #include "barcode_reader.h"
-#include "frmBarcode.h"
+#include "objects/frmBarcode.h"
 
 #include "barctl/barctl.h"
 #include "barctl/property_dialog.h"
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
 #include "core/main_module.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 #include "drawctl/renderer.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "field_fixture.h"
-#include "editor/current_font.h"
+#include "core/current_font.h"
 #include "runtime/clock.h"
 #include "core/main_module.h"
 #include "runtime/file_system.h"
@@ -72,7 +72,7 @@ void FieldDialogTest::DeleteClosed()
 
 QString& CurrentFontName()
 {
-    return CurrentFont::strFontName;
+    return MainModule::currentFont.strFontName;
 }
 
 QStringList FrameTitles(const QWidget* window)

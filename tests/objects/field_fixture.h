@@ -4,11 +4,11 @@
 // the field dialogs use it: the text added to the master in the current font.
 
 #include "objects/field_dialog.h"
-#include "project_fixture.h"
+#include "support/project_fixture.h"
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
-#include "drawctl/drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QLocale>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "objects/up_down.h"
 
 #include "core/main_module.h"
-#include "scripted_prompts.h"
+#include "support/scripted_prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

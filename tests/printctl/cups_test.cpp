@@ -1,7 +1,7 @@
 // The print control on a real print server: a cupsd of the test's own with
 // queues that print into PDF files through cups-pdf.
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "pdf_inspection.h"
 #include "printctl/printctl.h"
 #include "private_cups.h"

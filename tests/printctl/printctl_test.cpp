@@ -1,7 +1,7 @@
 // The print control without a print server: its printer list and the "PDF"
 // printer's runs, read back from the files with poppler.
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "pdf_inspection.h"
 #include "printctl/printctl.h"
 #include "test_pictures.h"

@@ -2,8 +2,8 @@
 // A fresh application folder with the settings databases the build makes,
 // and ways to put rows in and read them back.
 
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "calibration_fixture.h"
 #include "runtime/conversion.h"
 #include "ado/database_script.h"
-#include "error_of.h"
+#include "support/error_of.h"
 #include "printing/printer_calibration.h"
 
 #include <QFile>

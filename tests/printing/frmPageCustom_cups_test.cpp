@@ -5,7 +5,7 @@
 #include "printing/print_commands.h"
 #include "printctl/printctl.h"
 #include "private_cups.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "printing/print_commands.h"
 #include "printctl/printctl.h"
 #include "printing/printer_calibration.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 #include "core/twips.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "barcode_geometry.h"
+#include "barctl/barcode_geometry.h"
 
 #include <algorithm>
 #include <cmath>

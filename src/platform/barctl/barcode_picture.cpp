@@ -1,4 +1,4 @@
-#include "barcode_picture.h"
+#include "barctl/barcode_picture.h"
 
 #include <QFont>
 #include <QFontMetricsF>

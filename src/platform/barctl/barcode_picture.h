@@ -6,7 +6,7 @@
 // however large the picture is drawn. The control paints itself from this
 // same document and writes it as its picture file.
 
-#include "barcode_geometry.h"
+#include "barctl/barcode_geometry.h"
 
 #include <QByteArray>
 #include <QString>

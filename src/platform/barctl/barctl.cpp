@@ -1,7 +1,7 @@
-#include "barctl.h"
-#include "barcode_picture.h"
-#include "barcode_types.h"
-#include "property_dialog.h"
+#include "barctl/barctl.h"
+#include "barctl/barcode_picture.h"
+#include "barctl/barcode_types.h"
+#include "barctl/property_dialog.h"
 #include "runtime/runtime_error.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 // of them changes, draws the barcode live, and saves it as a scalable
 // picture file. What it draws and what it saves are the same SVG document.
 
-#include "encoder.h"
+#include "barctl/encoder.h"
 
 #include <QByteArray>
 #include <QFrame>

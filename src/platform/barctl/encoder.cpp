@@ -1,5 +1,5 @@
-#include "encoder.h"
-#include "barcode_types.h"
+#include "barctl/encoder.h"
+#include "barctl/barcode_types.h"
 
 #include <zint.h>
 

@@ -3,7 +3,7 @@
 // checked against the type's rules and handed to the zint library, whose
 // vector output becomes a BarcodeGeometry. The only place that sees zint.
 
-#include "barcode_geometry.h"
+#include "barctl/barcode_geometry.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "property_dialog.h"
-#include "barctl.h"
+#include "barctl/property_dialog.h"
+#include "barctl/barctl.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -3,7 +3,7 @@
 // 0x80000000 + n (n from 0 to 24, the classic system colour indexes), which
 // are translated to the desktop's palette when painted.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "date_format.h"
+#include "runtime/date_format.h"
 
 #include <QRegularExpression>
 
