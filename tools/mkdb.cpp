@@ -2,8 +2,8 @@
 // Runs the SQL files, in order, into a fresh database at the output path.
 // The build uses it to make the blank databases laid beside the program.
 
-#include "database_script.h"
-#include "runtime_error.h"
+#include "ado/database_script.h"
+#include "runtime/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Appending and reading back 32767 rows of five columns: the largest merge
 // table the program writes back (its record count is a 16-bit number).
 
-#include "ado.h"
+#include "ado/ado.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

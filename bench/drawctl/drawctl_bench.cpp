@@ -1,6 +1,6 @@
 // Speed of the drawing's stored form and of bitmap export.
 
-#include "drawctl.h"
+#include "drawctl/drawing.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,10 +12,10 @@ namespace {
 
 // count objects spread over the page: shapes of the shape table with
 // assorted fills and lines, and every fifth a text.
-void Fill(DrawCtl& canvas, int count, double width, double height)
+void Fill(Drawing& drawing, int count, double width, double height)
 {
     const qint32 codes[] = {1, 2, 3, 4, 5, 9, 12, 19, 56, 66, 202};
-    Page page = canvas.ActivePage();
+    Page page = drawing.ActivePage();
     page.setWidth(width);
     page.setHeight(height);
     Objects objects = page.Objects();
@@ -40,25 +40,25 @@ void Fill(DrawCtl& canvas, int count, double width, double height)
 
 void SaveAndLoad1000Objects(benchmark::State& state)
 {
-    DrawCtl canvas, other;
-    Fill(canvas, 1000, 200, 150);
+    Drawing drawing, other;
+    Fill(drawing, 1000, 200, 150);
     for (auto _ : state) {
-        const QByteArray bytes = canvas.SaveToMemory();
+        const QByteArray bytes = drawing.SaveToMemory();
         other.LoadFromMemory(bytes);
         benchmark::DoNotOptimize(bytes.size());
     }
-    state.counters["bytes"] = static_cast<double>(canvas.SaveToMemory().size());
+    state.counters["bytes"] = static_cast<double>(drawing.SaveToMemory().size());
 }
 BENCHMARK(SaveAndLoad1000Objects)->Unit(benchmark::kMillisecond);
 
 void ExportLabelWith50Objects(benchmark::State& state)
 {
-    DrawCtl canvas;
-    Fill(canvas, 50, 63.5, 38.1);
+    Drawing drawing;
+    Fill(drawing, 50, 63.5, 38.1);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prnttmp.bmp"));
     for (auto _ : state)
-        canvas.ExportBitmap(63.5, 38.1, path, 2);
+        drawing.ExportBitmap(63.5, 38.1, path, 2);
 }
 BENCHMARK(ExportLabelWith50Objects)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,8 @@
 // cells, and styles that exercise the renderer (shades, patterns, textures,
 // shadows, transparency, arrows, text, a picture and a group).
 
-#include "drawctl.h"
-#include "dialogs/textures.h"
+#include "drawctl/widgets/dialogs/textures.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QBuffer>
 #include <QImage>

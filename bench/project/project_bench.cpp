@@ -1,13 +1,13 @@
 // Speed of loading and saving a project of 100 labels with 20 objects each,
 // and of one page switch.
 
-#include "ado.h"
-#include "drawctl.h"
-#include "drawing_blob.h"
-#include "file_system.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "prompts.h"
+#include "ado/ado.h"
+#include "ado/drawing_blob.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "runtime/file_system.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Marquill: designing labels and printing them on sheets of labels.
 
-#include "draw_adapter.h"
-#include "frmMain.h"
-#include "frmWizard.h"
-#include "main_module.h"
+#include "core/draw_adapter.h"
+#include "core/main_module.h"
+#include "editor/frmMain.h"
+#include "project/frmWizard.h"
 
 #include <QApplication>
 

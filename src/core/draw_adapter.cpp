@@ -1,8 +1,9 @@
-#include "draw_adapter.h"
+#include "core/draw_adapter.h"
 
-#include "error_handler.h"
-#include "prompts.h"
-#include "runtime_error.h"
+#include "core/error_handler.h"
+#include "core/prompts.h"
+#include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 namespace DrawAdapter {
 
@@ -13,19 +14,41 @@ struct ShapeEntry {
     int32_t code;
 };
 
+// The shape table: the names of the control's shape codes, in name order.
 constexpr ShapeEntry ShapeTable[ShapeTableSize] = {
-    {"Arc", 19}, {"Diamond", 4}, {"Dimension Bar", 10250}, {"Ellipse", 3}, {"Freeform", 0},
-    {"Hexagon", 9}, {"Isosceles Triangle", 5}, {"Left Arrow", 66}, {"Line", 20}, {"Link", 10000},
-    {"Octagon", 10}, {"Parallelogram", 7}, {"Pentagon", 56}, {"Plain Text", 136}, {"Plus Sign", 11},
-    {"Rectangle", 1}, {"Right Triangle", 6}, {"Round Rectangle", 2}, {"Star", 12}, {"Text Box", 202},
-    {"Trapezoid", 8},
+    {"Arc", drawctl::ShapeCode::Arc},
+    {"Diamond", drawctl::ShapeCode::Diamond},
+    {"Dimension Bar", drawctl::ShapeCode::DimensionBar},
+    {"Ellipse", drawctl::ShapeCode::Ellipse},
+    {"Freeform", drawctl::ShapeCode::Freeform},
+    {"Hexagon", drawctl::ShapeCode::Hexagon},
+    {"Isosceles Triangle", drawctl::ShapeCode::IsoscelesTriangle},
+    {"Left Arrow", drawctl::ShapeCode::LeftArrow},
+    {"Line", drawctl::ShapeCode::Line},
+    {"Link", drawctl::ShapeCode::Link},
+    {"Octagon", drawctl::ShapeCode::Octagon},
+    {"Parallelogram", drawctl::ShapeCode::Parallelogram},
+    {"Pentagon", drawctl::ShapeCode::Pentagon},
+    {"Plain Text", drawctl::ShapeCode::PlainText},
+    {"Plus Sign", drawctl::ShapeCode::PlusSign},
+    {"Rectangle", drawctl::ShapeCode::Rectangle},
+    {"Right Triangle", drawctl::ShapeCode::RightTriangle},
+    {"Round Rectangle", drawctl::ShapeCode::RoundRectangle},
+    {"Star", drawctl::ShapeCode::Star},
+    {"Text Box", drawctl::ShapeCode::TextBox},
+    {"Trapezoid", drawctl::ShapeCode::Trapezoid},
 };
 
-constexpr int32_t LinkShape = 10000;
+constexpr auto PlainTextName = "Plain Text";
 
-void Report(const char* procedure)
+QString procedure(const char* name)
 {
-    ErrorHandler::ReportCurrent(QStringLiteral("DrawAdapter.") + QLatin1String(procedure), ErrorOrigin::Elsewhere);
+    return QStringLiteral("DrawAdapter.") + QLatin1String(name);
+}
+
+void Report(const char* name)
+{
+    ErrorHandler::ReportCurrent(procedure(name), ErrorOrigin::Elsewhere);
 }
 
 drawctl::DrawCtl& Required(drawctl::DrawCtl* control)
@@ -54,16 +77,14 @@ void ResetState()
 
 void SetActivePD(drawctl::DrawCtl* control)
 {
-    try {
+    Guarded(procedure("SetActivePD"), ErrorOrigin::Elsewhere, [&] {
         drawctl::DrawCtl& c = Required(control);
         pdPage = c.ActivePage();
         pdWindow = c.ActiveWindow();
         pdEnv = c.ActiveWindow().Environment();
         pdObjects = pdPage.Objects();
         pdSelection = pdPage.Selection();
-    } catch (...) {
-        Report("SetActivePD");
-    }
+    });
 }
 
 void FreeObjects()
@@ -77,7 +98,7 @@ void FreeObjects()
 
 void SetEnvironment()
 {
-    try {
+    Guarded(procedure("SetEnvironment"), ErrorOrigin::Elsewhere, [&] {
         DefaultPageWidth = 60;
         DefaultPageHeight = 50;
         if (pdEnv.IsNothing() || pdPage.IsNothing())
@@ -95,14 +116,12 @@ void SetEnvironment()
         pdPage.setWidth(DefaultPageWidth);
         pdPage.setHeight(DefaultPageHeight);
         SetShapeTypes();
-    } catch (...) {
-        Report("SetEnvironment");
-    }
+    });
 }
 
 void DupEnvironment(drawctl::DrawCtl* dest, drawctl::DrawCtl* source)
 {
-    try {
+    Guarded(procedure("DupEnvironment"), ErrorOrigin::Elsewhere, [&] {
         drawctl::DrawCtl& to = Required(dest);
         drawctl::DrawCtl& from = Required(source);
         const drawctl::Root fromRoot = from.ActiveWindow().Environment().Root();
@@ -117,40 +136,34 @@ void DupEnvironment(drawctl::DrawCtl* dest, drawctl::DrawCtl* source)
         to.ActivePage().setWidth(from.ActivePage().Width());
         to.ActivePage().setHeight(from.ActivePage().Height());
         SetShapeTypes();
-    } catch (...) {
-        Report("DupEnvironment");
-    }
+    });
 }
 
 void SetEditMode(int32_t mode, int32_t shapeType, int32_t polyKind)
 {
-    try {
+    Guarded(procedure("SetEditMode"), ErrorOrigin::Elsewhere, [&] {
         if (pdEnv.IsNothing())
             throw RuntimeError(ErrNo::ObjectNotSet);
         if (pdEnv.EditMode() == drawctl::EditMode::Locked)
             return;
         pdEnv.setEditMode(mode);
-        if (shapeType != -1) {
+        if (shapeType != Keep) {
             pdEnv.setShapeType(shapeType);
-            pdEnv.Root().SetValue(QStringLiteral("ShowConnectors"), pdEnv.ShapeType() == LinkShape);
+            pdEnv.Root().SetValue(QStringLiteral("ShowConnectors"), pdEnv.ShapeType() == drawctl::ShapeCode::Link);
         }
-        if (polyKind != -1)
+        if (polyKind != Keep)
             pdEnv.setPolyKind(polyKind);
-    } catch (...) {
-        Report("SetEditMode");
-    }
+    });
 }
 
 void SetShapeTypes()
 {
-    try {
+    Guarded(procedure("SetShapeTypes"), ErrorOrigin::Elsewhere, [&] {
         for (int i = 0; i < ShapeTableSize; ++i) {
             ShapeTypes[i] = ShapeTable[i].code;
             ShapeNames[i] = QLatin1String(ShapeTable[i].name);
         }
-    } catch (...) {
-        Report("SetShapeTypes");
-    }
+    });
 }
 
 QString GetShapeTypeName(int32_t objId)
@@ -167,13 +180,24 @@ QString GetShapeTypeName(int32_t objId)
         return QString();
     } catch (const RuntimeError& e) {
         // An object number no object has: quietly no name.
-        if (e.Description() == QLatin1String("Invalid Parameter"))
+        if (e.Number() == drawctl::ErrDrawCtl::InvalidParameter)
             return QString();
         Report("GetShapeTypeName");
     } catch (...) {
         Report("GetShapeTypeName");
     }
     return QString();
+}
+
+bool IsPlainText(int32_t objId)
+{
+    return GetShapeTypeName(objId) == QLatin1String(PlainTextName);
+}
+
+bool PolygonBeingDrawn()
+{
+    return !pdEnv.IsNothing() && pdEnv.EditMode() == drawctl::EditMode::Draw
+           && pdEnv.ShapeType() == drawctl::ShapeCode::Freeform && pdEnv.PolyKind() == drawctl::PolyKind::Polygon;
 }
 
 bool SelectionExists()

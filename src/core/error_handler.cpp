@@ -1,6 +1,6 @@
-#include "error_handler.h"
-#include "main_module.h"
-#include "prompts.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +20,15 @@ QString LogText(const QString& procedure, const RuntimeError& error, const QStri
 void Report(const QString& procedure, ErrorOrigin origin, const std::exception_ptr& exception,
             const QString& marker)
 {
+    // An error a procedure on the way up has named is reported under its name.
+    try {
+        std::rethrow_exception(exception);
+    } catch (const ProcedureFailure& failure) {
+        Report(failure.procedure, failure.origin, failure.error);
+        return;
+    } catch (...) {
+        // Not named on the way: reported below under `procedure`.
+    }
     const RuntimeError error = ToRuntimeError(exception);
     Prompts::MsgBox(error.Description(), Prompts::vbCritical + Prompts::vbOKOnly, Prompts::AppTitle());
     if (origin == ErrorOrigin::MainWindow && drawEnable)
@@ -29,9 +38,9 @@ void Report(const QString& procedure, ErrorOrigin origin, const std::exception_p
     MainModule::WriteErrorLog(LogText(procedure, error, marker));
 }
 
-void ReportCurrent(const QString& procedure, ErrorOrigin origin)
+void ReportCurrent(const QString& procedure, ErrorOrigin origin, const QString& marker)
 {
-    Report(procedure, origin, std::current_exception());
+    Report(procedure, origin, std::current_exception(), marker);
 }
 
 void SetMainWindow(QWidget* window)

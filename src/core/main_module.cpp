@@ -1,7 +1,9 @@
-#include "main_module.h"
-#include "conversion.h"
-#include "date_format.h"
-#include "error_handler.h"
+#include "core/main_module.h"
+#include "core/current_font.h"
+#include "core/error_handler.h"
+#include "core/sheet_layout.h"
+#include "runtime/conversion.h"
+#include "runtime/date_format.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,16 +28,24 @@ void ResetState()
     lngCurObjId = lngNewObjId = 0;
     blLandscapePreset = false;
     blLandscape = false;
-    intNumCol = intNumRow = intLabelPerSheet = 0;
-    dblSpaceCol = dblSpaceRow = dblOffsetCol = dblOffsetRow = dblLabelW = dblLabelH = 0;
-    strLinkDbFilename.clear();
-    strLabelCode.clear();
+    sheetLayout = {};
+    currentFont = {};
 }
 
 QString TempFolder()
 {
     return strAppPath + QStringLiteral("temp");
 }
+
+namespace {
+
+void reportFolderError(const QString& description)
+{
+    ErrorHandler::Report(QStringLiteral("MainModule.ClearTempFolder"), ErrorOrigin::Elsewhere,
+                         std::make_exception_ptr(RuntimeError(ErrNo::PathFileAccessError, description)));
+}
+
+} // namespace
 
 void ClearTempFolder()
 {
@@ -45,23 +55,12 @@ void ClearTempFolder()
 
     if (!info.exists()) {
         // First start: make the folder; there is nothing in it to delete.
-        if (!QDir().mkpath(folder)) {
-            try {
-                throw RuntimeError(ErrNo::PathFileAccessError,
-                                   QStringLiteral("The working folder %1 could not be created.").arg(folder));
-            } catch (...) {
-                ErrorHandler::ReportCurrent(QStringLiteral("MainModule.ClearTempFolder"));
-            }
-        }
+        if (!QDir().mkpath(folder))
+            reportFolderError(QStringLiteral("The working folder %1 could not be created.").arg(folder));
         return;
     }
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        try {
-            throw RuntimeError(ErrNo::PathFileAccessError,
-                               QStringLiteral("The working folder %1 cannot be used.").arg(folder));
-        } catch (...) {
-            ErrorHandler::ReportCurrent(QStringLiteral("MainModule.ClearTempFolder"));
-        }
+        reportFolderError(QStringLiteral("The working folder %1 cannot be used.").arg(folder));
         return;
     }
 

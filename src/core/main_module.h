@@ -32,20 +32,11 @@ inline bool blLandscape = false;       // orientation of the open project
 inline int32_t lngCurObjId = 0;
 inline int32_t lngNewObjId = 0;
 
-// The sheet layout of the open project, in millimetres.
-inline int16_t intNumCol = 0;
-inline int16_t intNumRow = 0;
-inline int16_t intLabelPerSheet = 0;
-inline double dblSpaceCol = 0;
-inline double dblSpaceRow = 0;
-inline double dblOffsetCol = 0;
-inline double dblOffsetRow = 0;
-inline double dblLabelW = 0;
-inline double dblLabelH = 0;
-inline QString strLinkDbFilename;
-inline QString strLabelCode;
+// The module's named values live beside it: sheetLayout (core/sheet_layout.h)
+// and currentFont (core/current_font.h).
 
-// Puts every value back to its state before start-up.
+// Puts every value of the module back to its state before start-up, the
+// named values included.
 void ResetState();
 
 // The working folder, strAppPath + "temp".

@@ -1,18 +1,21 @@
-#include "frmMain.h"
-#include "conversion.h"
-#include "draw_adapter.h"
-#include "colors.h"
-#include "drawctl.h"
-#include "label_dialogs.h"
-#include "new_project_dialogs.h"
-#include "current_font.h"
-#include "error_handler.h"
-#include "print_settings.h"
-#include "prompts.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "toolbar_icons.h"
-#include "twips.h"
+#include "editor/frmMain.h"
+
+#include "core/current_font.h"
+#include "core/draw_adapter.h"
+#include "core/drawing_tools.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
+#include "core/twips.h"
+#include "drawctl/colors.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmAbout.h"
+#include "editor/toolbar_icons.h"
+#include "mergedb/merge_state.h"
+#include "printing/print_settings.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
+#include "runtime/conversion.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -79,9 +82,6 @@ frmMain::~frmMain()
 void frmMain::Form_Load()
 {
     Guarded(QStringLiteral("Form_Load"), ErrorOrigin::MainWindow, [&] {
-        Project->pdWork = DrawCtl1;
-        Project->pdMaster = DrawCtl2;
-        Project->pdLabel = DrawCtl3;
         Project->intCurSelectTab = 1;
         resize(TwipsToPixels(12000), TwipsToPixels(9000));
         setBackgroundColor(MidGrey);
@@ -101,10 +101,11 @@ void frmMain::Form_Load()
 
         PrintSettings::initFrmPrintValue();
 
-        CurrentFont::strFontName = Combo2->currentText();
-        CurrentFont::lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
-        CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
-        CurrentFont::blFontStyle4 = false;
+        CurrentFont& font = MainModule::currentFont;
+        font.strFontName = Combo2->currentText();
+        font.lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
+        font.blFontBold = font.blFontItalic = font.blFontUnder = false;
+        font.blFontStyle4 = false;
     });
 }
 
@@ -258,28 +259,7 @@ void frmMain::buildMenus()
     item(mnuLayout, "mnuLayoutUnLock", S("UnLock"), {}, true, false);
 
     mnuDraw = menu(nullptr, "mnuDraw", S("Draw"), false);
-    item(mnuDraw, "mnuDrawLine", S("Line"));
-    item(mnuDraw, "mnuDrawCurve", S("Curve"));
-    item(mnuDraw, "mnuDrawArc", S("Arc"));
-    item(mnuDraw, "mnuDrawFreeForm", S("Free Hand"));
-    item(mnuDraw, "mnuDrawScribble", S("Scribble"), {}, false, false);
-    mnuDraw->addSeparator();
-    item(mnuDraw, "mnuDrawRectangle", S("Rectangle"));
-    item(mnuDraw, "mnuDrawTriangle", S("Triangle"));
-    item(mnuDraw, "mnuDrawEllipse", S("Ellipse"));
-    item(mnuDraw, "mnuDrawPolygon", S("Polygon"));
-    QMenu* more = menu(mnuDraw, "mnuDrawMore", S("more"));
-    item(more, "mnuDrawRoundedRect", S("Rounded rectangle"));
-    item(more, "mnuDrawRightTriangle", S("Right triangle"));
-    item(more, "mnuDrawStar", S("Star"));
-    item(more, "mnuDrawDiamond", S("Diamond"));
-    item(more, "mnuDrawPentagon", S("Pentagon"));
-    item(more, "mnuDrawHexagon", S("Hexagon"));
-    item(more, "mnuDrawOctagon", S("Octagon"));
-    item(more, "mnuDrawParallelogram", S("Parallelogram"));
-    item(more, "mnuDrawTrapezoid", S("Trapezoid"));
-    item(more, "mnuDrawLeftArrow", S("Left arrow"));
-    item(more, "mnuDrawPlusSign", S("Plus sign"));
+    buildDrawMenu();
 
     mnuFormat = menu(nullptr, "mnuFormat", S("F&ormat"), false);
     item(mnuFormat, "mnuFormatTxt", S("Text"));
@@ -451,36 +431,20 @@ void frmMain::buildMainToolbar()
 
 void frmMain::buildDrawingToolbar()
 {
-    struct Tool {
-        const char* key;
-        const char* tip;
-    };
-    static const Tool tools[] = {
-        {"Select", "Select"},
-        {"Rotate", "Rotate"},
-        {"Edit Point", "Edit Point for Polygon, Line, Curve, Freehand"},
-        {"Rectangle", "Rectangle"},
-        {"Triangle", "Triangle"},
-        {"Ellipse", "Ellipse"},
-        {"Polygon", "Polygon"},
-        {"Line", "Line"},
-        {"Curve", "Curve"},
-        {"Free Hand", "Free Hand"},
-        {"addImage", "Insert Image"},
-        {"addText", "Insert Text"},
-        {"addCText", "Insert Circle Text"},
-        {"addBarcode", "Insert Barcode"},
-    };
     auto* group = new QActionGroup(Toolbar2);
     group->setExclusive(true);
-    for (const Tool& tool : tools) {
-        QAction* action = Toolbar2->addAction(ToolbarIcon(QString::fromLatin1(tool.key)), QString::fromLatin1(tool.tip));
-        action->setObjectName(QString::fromLatin1(tool.key));
-        action->setData(QString::fromLatin1(tool.key));
-        action->setToolTip(QString::fromLatin1(tool.tip));
+    auto add = [&](const char* key, const char* tip) {
+        QAction* action = Toolbar2->addAction(ToolbarIcon(QString::fromLatin1(key)), QString::fromLatin1(tip));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setData(QString::fromLatin1(key));
+        action->setToolTip(QString::fromLatin1(tip));
         action->setCheckable(true);
         group->addAction(action);
-    }
+    };
+    for (const DrawingTools::Tool& tool : DrawingTools::Tools)
+        add(tool.key, tool.toolTip);
+    for (const DrawingTools::InsertTool& tool : DrawingTools::InsertTools)
+        add(tool.key, tool.toolTip);
     Toolbar2->actions().constFirst()->setChecked(true);
 }
 
@@ -714,48 +678,6 @@ void frmMain::MenuFieldEnable(bool enabled)
         mnuDbInsertField->setEnabled(enabled);
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
-{
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwipsToPixels(6510), TwipsToPixels(2580));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-
-    auto* layout = new QHBoxLayout(this);
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setFixedSize(TwipsToPixels(1605), TwipsToPixels(1440));
-    picture->setPixmap(QApplication::windowIcon().pixmap(picture->size()));
-    picture->setScaledContents(true);
-    auto* text = new QLabel(this);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setText(QStringLiteral("Marquill Version 1.0 build 1052\n\nLast updated 24 September 2003\n\n"
-                                 "Marquill Engine Version 1.0 build 1052"));
-    layout->addWidget(picture);
-    layout->addWidget(text, 1);
-}
-
-void frmAbout::ShowAbout()
-{
-    auto* about = new frmAbout;
-    if (QScreen* screen = QApplication::primaryScreen())
-        about->move(screen->geometry().center() - about->rect().center());
-    about->show();
-    about->activateWindow();
-}
-
-void frmAbout::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    // Another window was clicked: the box goes away.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
-        close();
-}
-
 void frmMain::LoadLabelFile(const QString& strFileName)
 {
     Project->LoadLabelFile(strFileName);
@@ -781,18 +703,22 @@ drawctl::DrawCtl* frmMain::visibleCanvas() const
     return DrawCtl1->isVisible() ? DrawCtl1 : DrawCtl2;
 }
 
+void frmMain::EndPolygonOnVisibleCanvas()
+{
+    if (DrawCtl1->isVisible())
+        DrawCtl1->EndPolygon();
+    if (DrawCtl2->isVisible())
+        DrawCtl2->EndPolygon();
+}
+
 void frmMain::EndPolygonDraw()
 {
     try {
-        const drawctl::Environment env = DrawAdapter::pdEnv;
-        if (env.IsNothing() || env.PolyKind() != 2 || env.ShapeType() != 0 || env.EditMode() != 4)
-            return;
-        if (DrawCtl1->isVisible())
-            DrawCtl1->EndPolygon();
-        if (DrawCtl2->isVisible())
-            DrawCtl2->EndPolygon();
-    } catch (...) {
-        // Ending a polygon is a courtesy before another command; it never stops one.
+        if (DrawAdapter::PolygonBeingDrawn())
+            EndPolygonOnVisibleCanvas();
+    } catch (const RuntimeError&) {
+        // Ending a polygon is a courtesy before another command; a drawing
+        // that cannot say or do it never stops the command.
     }
 }
 

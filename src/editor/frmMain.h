@@ -2,10 +2,9 @@
 // The main window: menus, tool bars, the format bar, the drawing canvases,
 // the label navigation row with its tabs, and the status bar.
 
-#include "label_project.h"
-#include "project_host.h"
+#include "project/label_project.h"
+#include "project/project_host.h"
 
-#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -53,6 +52,9 @@ public:
     bool closeProject(int16_t intCloseType);
     // Ends a polygon being drawn on the active drawing.
     void EndPolygonDraw() override;
+    // Ends the polygon of the canvas shown (of DrawCtl1 and DrawCtl2, the
+    // one visible), whether or not one is being drawn.
+    void EndPolygonOnVisibleCanvas();
 
     // ---- what the project needs of the window
     const ProjectControls& Controls() const override { return m_controls; }
@@ -147,6 +149,8 @@ protected:
 private:
     void Form_Load();
     void buildMenus();
+    // The Draw menu's entries, each setting its edit state.
+    void buildDrawMenu();
     void buildBars();
     void buildNavigation();
     void buildMainToolbar();
@@ -169,15 +173,4 @@ private:
 
     bool m_exiting = false;
     bool m_loaded = false;
-};
-
-// The About box: closes itself as soon as another window is clicked.
-class frmAbout : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmAbout(QWidget* parent = nullptr);
-    static void ShowAbout();
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

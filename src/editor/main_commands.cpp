@@ -2,18 +2,18 @@
 // main and drawing tool bars, the navigation buttons, and the events of the
 // two visible canvases.
 
-#include "conversion.h"
-#include "current_font.h"
-#include "draw_adapter.h"
-#include "drawctl.h"
-#include "error_handler.h"
-#include "frmMain.h"
-#include "frmWizard.h"
-#include "label_dialogs.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "prompts.h"
-#include "twips.h"
+#include "core/current_font.h"
+#include "core/draw_adapter.h"
+#include "core/drawing_tools.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
+#include "core/twips.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "mergedb/merge_state.h"
+#include "project/frmGoLabel.h"
+#include "runtime/conversion.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,35 +27,46 @@
 
 namespace {
 
-// An edit state of the drawing tools: mode, shape type, poly kind.
-struct EditState {
-    int32_t mode, shape, polyKind;
-};
-
-struct DrawingTool {
-    const char* key;
-    EditState state;
-};
-
-constexpr DrawingTool DrawingTools[] = {
-    {"Select", {1, -1, -1}},    {"Rotate", {2, -1, -1}},  {"Edit Point", {3, -1, -1}}, {"Rectangle", {4, 1, -1}},
-    {"Triangle", {4, 5, -1}},   {"Ellipse", {4, 3, -1}},  {"Polygon", {4, 0, 2}},      {"Line", {4, 20, -1}},
-    {"Curve", {4, 0, 1}},       {"Free Hand", {4, 0, 3}},
-};
+// The Draw menu: its lines, then (after a separator) its shapes, the last
+// of them in the submenu "more". Each entry sets its edit state and does
+// nothing else: it neither ends a polygon nor changes the tool bar.
+enum class DrawMenuPart { Lines, Shapes, More };
 
 struct DrawMenuEntry {
     const char* name;
-    EditState state;
+    const char* caption;
+    DrawMenuPart part;
+    DrawAdapter::EditState state;
+    bool shown = true;
 };
 
+namespace Shape = drawctl::ShapeCode;
+constexpr int32_t Draw = drawctl::EditMode::Draw;
+constexpr auto Lines = DrawMenuPart::Lines;
+constexpr auto Shapes = DrawMenuPart::Shapes;
+constexpr auto More = DrawMenuPart::More;
+
 constexpr DrawMenuEntry DrawMenu[] = {
-    {"mnuDrawLine", {4, 20, -1}},          {"mnuDrawCurve", {4, 0, 1}},         {"mnuDrawArc", {4, 19, -1}},
-    {"mnuDrawFreeForm", {4, 0, 3}},        {"mnuDrawScribble", {4, 0, 3}},      {"mnuDrawRectangle", {4, 1, -1}},
-    {"mnuDrawTriangle", {4, 5, -1}},       {"mnuDrawEllipse", {4, 3, -1}},      {"mnuDrawPolygon", {4, 0, 2}},
-    {"mnuDrawRoundedRect", {4, 2, -1}},    {"mnuDrawRightTriangle", {4, 6, -1}}, {"mnuDrawStar", {4, 12, -1}},
-    {"mnuDrawDiamond", {4, 4, -1}},        {"mnuDrawPentagon", {4, 56, -1}},    {"mnuDrawHexagon", {4, 9, -1}},
-    {"mnuDrawOctagon", {4, 10, -1}},       {"mnuDrawParallelogram", {4, 7, -1}}, {"mnuDrawTrapezoid", {4, 8, -1}},
-    {"mnuDrawLeftArrow", {4, 66, -1}},     {"mnuDrawPlusSign", {4, 11, -1}},
+    {"mnuDrawLine", "Line", Lines, {Draw, Shape::Line}},
+    {"mnuDrawCurve", "Curve", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::Curve}},
+    {"mnuDrawArc", "Arc", Lines, {Draw, Shape::Arc}},
+    {"mnuDrawFreeForm", "Free Hand", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}},
+    {"mnuDrawScribble", "Scribble", Lines, {Draw, Shape::Freeform, drawctl::PolyKind::FreeHand}, false},
+    {"mnuDrawRectangle", "Rectangle", Shapes, {Draw, Shape::Rectangle}},
+    {"mnuDrawTriangle", "Triangle", Shapes, {Draw, Shape::IsoscelesTriangle}},
+    {"mnuDrawEllipse", "Ellipse", Shapes, {Draw, Shape::Ellipse}},
+    {"mnuDrawPolygon", "Polygon", Shapes, {Draw, Shape::Freeform, drawctl::PolyKind::Polygon}},
+    {"mnuDrawRoundedRect", "Rounded rectangle", More, {Draw, Shape::RoundRectangle}},
+    {"mnuDrawRightTriangle", "Right triangle", More, {Draw, Shape::RightTriangle}},
+    {"mnuDrawStar", "Star", More, {Draw, Shape::Star}},
+    {"mnuDrawDiamond", "Diamond", More, {Draw, Shape::Diamond}},
+    {"mnuDrawPentagon", "Pentagon", More, {Draw, Shape::Pentagon}},
+    {"mnuDrawHexagon", "Hexagon", More, {Draw, Shape::Hexagon}},
+    {"mnuDrawOctagon", "Octagon", More, {Draw, Shape::Octagon}},
+    {"mnuDrawParallelogram", "Parallelogram", More, {Draw, Shape::Parallelogram}},
+    {"mnuDrawTrapezoid", "Trapezoid", More, {Draw, Shape::Trapezoid}},
+    {"mnuDrawLeftArrow", "Left arrow", More, {Draw, Shape::LeftArrow}},
+    {"mnuDrawPlusSign", "Plus sign", More, {Draw, Shape::PlusSign}},
 };
 
 // Commands whose windows come with later work: each names what it opens.
@@ -131,12 +142,6 @@ constexpr std::pair<const char*, const char*> PropertiesItems[] = {
     {"mnuPropEffect", "mnuFormatEffect"},
 };
 
-bool polygonBeingDrawn()
-{
-    const drawctl::Environment env = DrawAdapter::pdEnv;
-    return !env.IsNothing() && env.PolyKind() == 2 && env.ShapeType() == 0 && env.EditMode() == 4;
-}
-
 } // namespace
 
 QAction* frmMain::command(const char* name) const
@@ -150,6 +155,28 @@ void frmMain::ShowPending(const QString& what)
 {
     Prompts::MsgBox(QStringLiteral("%1 is not available in this version of Marquill.").arg(what),
                     Prompts::vbInformation);
+}
+
+void frmMain::buildDrawMenu()
+{
+    QMenu* more = nullptr;
+    DrawMenuPart part = DrawMenuPart::Lines;
+    for (const DrawMenuEntry& entry : DrawMenu) {
+        if (entry.part == DrawMenuPart::Shapes && part == DrawMenuPart::Lines)
+            mnuDraw->addSeparator();
+        if (entry.part == DrawMenuPart::More && !more) {
+            more = mnuDraw->addMenu(QStringLiteral("more"));
+            more->setObjectName(QStringLiteral("mnuDrawMore"));
+            more->menuAction()->setObjectName(QStringLiteral("mnuDrawMore"));
+        }
+        part = entry.part;
+        QAction* action = (entry.part == DrawMenuPart::More ? more : mnuDraw)->addAction(QString::fromLatin1(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setEnabled(entry.shown);
+        action->setVisible(entry.shown);
+        const DrawAdapter::EditState state = entry.state;
+        connect(action, &QAction::triggered, this, [state] { DrawAdapter::SetEditMode(state); });
+    }
 }
 
 void frmMain::connectCommands()
@@ -180,16 +207,10 @@ void frmMain::connectCommands()
     on("mnuEditClear", [this] { mnuEditClear_Click(); });
 
     // View
-    on("mnuViewMaster", [this] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
-        Project->GoMaster();
-    });
+    on("mnuViewMaster", [this] { Project->GoMaster(); });
     on("mnuViewLabelPrevious", [this] { Project->GoPrev(); });
     on("mnuViewLabelNext", [this] { Project->GoNext(); });
-    on("mnuViewLabelLast", [this] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
-        Project->GoLast();
-    });
+    on("mnuViewLabelLast", [this] { Project->GoLast(); });
     on("mnuViewLabelGoto", [this] { mnuViewLabelGoto_Click(); });
 
     // Label
@@ -199,12 +220,6 @@ void frmMain::connectCommands()
     });
     on("mnuLabelDelete", [this] { Project->DelTab(); });
     on("mnuLabelRename", [this] { Project->RenameTab(); });
-
-    // Draw: the edit state only; the tool bar's pressed button stays.
-    for (const DrawMenuEntry& entry : DrawMenu) {
-        const EditState state = entry.state;
-        on(entry.name, [state] { DrawAdapter::SetEditMode(state.mode, state.shape, state.polyKind); });
-    }
 
     // Database
     on("mnuDbInsertField", [this] {
@@ -315,24 +330,20 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& key)
 void frmMain::Toolbar2_ButtonClick(QAction* button)
 {
     Guarded(QStringLiteral("Toolbar2_ButtonClick"), ErrorOrigin::MainWindow, [&] {
-        if (!DrawAdapter::pdEnv.IsNothing() && DrawAdapter::pdEnv.PolyKind() == 2) {
-            if (DrawCtl1->isVisible())
-                DrawCtl1->EndPolygon();
-            if (DrawCtl2->isVisible())
-                DrawCtl2->EndPolygon();
-        }
+        // After the polygon tool, whatever is drawn now.
+        if (!DrawAdapter::pdEnv.IsNothing() && DrawAdapter::pdEnv.PolyKind() == drawctl::PolyKind::Polygon)
+            EndPolygonOnVisibleCanvas();
         const QString key = button->data().toString();
-        for (const DrawingTool& tool : DrawingTools)
-            if (key == QString::fromLatin1(tool.key)) {
-                DrawAdapter::SetEditMode(tool.state.mode, tool.state.shape, tool.state.polyKind);
-                return;
-            }
+        if (const DrawingTools::Tool* tool = DrawingTools::Find(key)) {
+            DrawAdapter::SetEditMode(tool->state);
+            return;
+        }
 
         QString opens;
         if (key == QStringLiteral("addText")) {
             if (!DrawAdapter::SelectionExists2()) {
                 insertTextType = QStringLiteral("add");
-            } else if (DrawAdapter::GetShapeTypeName(MainModule::lngCurObjId) == QStringLiteral("Plain Text")) {
+            } else if (DrawAdapter::IsPlainText(MainModule::lngCurObjId)) {
                 insertTextType = QStringLiteral("edit");
                 insertEditId = MainModule::lngCurObjId;
             }
@@ -351,7 +362,7 @@ void frmMain::Toolbar2_ButtonClick(QAction* button)
         button->setChecked(false);
         ShowPending(opens);
         DrawAdapter::pdSelection.Clear();
-        DrawAdapter::SetEditMode(1, -1, -1);
+        DrawAdapter::SetEditMode({drawctl::EditMode::Select});
         Toolbar2->actions().constFirst()->setChecked(true);
     });
 }
@@ -361,16 +372,10 @@ void frmMain::btnMovePage_Click(int index)
     Guarded(QStringLiteral("btnMovePage_Click"), ErrorOrigin::MainWindow, [&] {
         EndPolygonDraw();
         switch (index) {
-        case 0:
-            Project->intOldSelectTab = Project->intCurSelectTab;
-            Project->GoMaster();
-            break;
+        case 0: Project->GoMaster(); break;
         case 1: Project->GoPrev(); break;
         case 2: Project->GoNext(); break;
-        case 3:
-            Project->intOldSelectTab = Project->intCurSelectTab;
-            Project->GoLast();
-            break;
+        case 3: Project->GoLast(); break;
         case 4: Project->AddTab(); break;
         case 5: Project->CopyTab(); break;
         default: break;
@@ -381,7 +386,6 @@ void frmMain::btnMovePage_Click(int index)
 void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position)
 {
     Guarded(QStringLiteral("TabStrip1_MouseDown"), ErrorOrigin::MainWindow, [&] {
-        Project->intOldSelectTab = Project->intCurSelectTab;
         MainModule::TabStripExtent strip;
         strip.left = PixelsToTwips(TabStrip1->x());
         for (int i = 0; i < TabStrip1->count(); ++i) {
@@ -392,10 +396,10 @@ void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& positio
         const int32_t x = Runtime::CLng(position.x() * TwipsPerPixel);
         const std::optional<int32_t> tab = MainModule::GetTabFromPoint(strip, x);
         if (tab && *tab != -1) {
-            Project->intCurSelectTab = Runtime::CInt(*tab);
-            if (Project->intCurSelectTab != Project->intOldSelectTab) {
-                TabStrip1->setCurrentIndex(Project->intCurSelectTab - 1);
-                Project->GoLabel(Project->intCurSelectTab - 1);
+            const int16_t clicked = Runtime::CInt(*tab);
+            if (clicked != Project->intCurSelectTab) {
+                TabStrip1->setCurrentIndex(clicked - 1);
+                Project->GoLabel(clicked - 1);
             }
         }
         if (button == Qt::RightButton)
@@ -412,7 +416,7 @@ void frmMain::DrawCtl_KeyDown(int keyCode)
 void frmMain::DrawCtl_DblClick()
 {
     Guarded(QStringLiteral("DrawCtl_DblClick"), ErrorOrigin::MainWindow, [&] {
-        if (DrawAdapter::GetShapeTypeName(MainModule::lngCurObjId) != QStringLiteral("Plain Text"))
+        if (!DrawAdapter::IsPlainText(MainModule::lngCurObjId))
             return;
         insertTextType = QStringLiteral("edit");
         insertEditId = MainModule::lngCurObjId;
@@ -426,11 +430,8 @@ void frmMain::DrawCtl_MouseDown(const QString& procedure, int button)
     Guarded(procedure, ErrorOrigin::MainWindow, [&] {
         if (button != 2)
             return;
-        if (polygonBeingDrawn()) {
-            if (DrawCtl1->isVisible())
-                DrawCtl1->EndPolygon();
-            if (DrawCtl2->isVisible())
-                DrawCtl2->EndPolygon();
+        if (DrawAdapter::PolygonBeingDrawn()) {
+            EndPolygonOnVisibleCanvas();
             return;
         }
         if (DrawAdapter::SelectionExists())
@@ -442,7 +443,8 @@ void frmMain::releaseStyleButtons()
 {
     for (const char* key : {"chkBold", "chkItalic", "chkUnder"})
         command(key)->setChecked(false);
-    CurrentFont::blFontBold = CurrentFont::blFontItalic = CurrentFont::blFontUnder = false;
+    CurrentFont& current = MainModule::currentFont;
+    current.blFontBold = current.blFontItalic = current.blFontUnder = false;
 }
 
 void frmMain::DrawCtl_SelectionChange()
@@ -459,23 +461,24 @@ void frmMain::DrawCtl_ObjectSelected(drawctl::DrawCtl* canvas, drawctl::ObjectId
             return;
         MainModule::lngCurObjId = id;
         releaseStyleButtons();
-        if (DrawAdapter::GetShapeTypeName(id) == QStringLiteral("Plain Text")) {
+        if (DrawAdapter::IsPlainText(id)) {
+            CurrentFont& current = MainModule::currentFont;
             const drawctl::ObjectFont font = object.Text().Font();
-            CurrentFont::strFontName = font.FaceName();
-            CurrentFont::lngFontSize = Runtime::CLng(font.Size());
+            current.strFontName = font.FaceName();
+            current.lngFontSize = Runtime::CLng(font.Size());
             const std::pair<bool, const char*> styles[] = {
                 {font.Bold(), "chkBold"}, {font.Italic(), "chkItalic"}, {font.Underline(), "chkUnder"}};
             for (auto [on, key] : styles)
                 if (on)
                     command(key)->setChecked(true);
-            CurrentFont::blFontBold = font.Bold();
-            CurrentFont::blFontItalic = font.Italic();
-            CurrentFont::blFontUnder = font.Underline();
+            current.blFontBold = font.Bold();
+            current.blFontItalic = font.Italic();
+            current.blFontUnder = font.Underline();
             // A face the list does not offer leaves the box as it is.
-            const int face = Combo2->findText(CurrentFont::strFontName, Qt::MatchFixedString);
+            const int face = Combo2->findText(current.strFontName, Qt::MatchFixedString);
             if (face >= 0)
                 Combo2->setCurrentIndex(face);
-            Combo3->setEditText(QString::number(CurrentFont::lngFontSize));
+            Combo3->setEditText(QString::number(current.lngFontSize));
         }
         ShowPickerColor(object.Fill().FillColor());
     });

@@ -1,4 +1,4 @@
-#include "toolbar_icons.h"
+#include "editor/toolbar_icons.h"
 
 #include <QHash>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "mergedb/frmDbNotFound.h"
 
 #include "core/error_handler.h"
-#include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "core/twips.h"
 #include "mergedb/form_controls.h"
 #include "mergedb/merge_host.h"
@@ -92,7 +92,7 @@ void ClearDbLink()
     Guarded(QStringLiteral("frmDbNotFound.ClearDbLink"), ErrorOrigin::Elsewhere, [&] {
         if (ProjectIsOpen()) {
             const Host& host = CurrentHost();
-            MainModule::strLinkDbFilename = QStringLiteral(" ");
+            MainModule::sheetLayout.strLinkDbFilename = QStringLiteral(" ");
             ADODB::Recordset picDetail = host.PicDetail();
             picDetail.Fields()["DbFilename"] = QStringLiteral(" ");
             picDetail.Update();

@@ -115,7 +115,12 @@ void frmInsertField::btnSelect_Click(int index)
         if (!host.PrintText)
             throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("Text cannot be placed on the label here."));
         const QString name = selected->text();
+        // Object ids start at 1: still 0 afterwards, no text was placed (and
+        // PrintText has said why), so nothing is linked.
+        MainModule::lngNewObjId = 0;
         host.PrintText(QLatin1Char('<') + name + QLatin1Char('>'), 0, 0);
+        if (MainModule::lngNewObjId == 0)
+            return;
 
         ADODB::Recordset picDetail = host.PicDetail();
         picDetail.Fields()["DbFilename"] = strDbFilename;

@@ -1,4 +1,4 @@
-#include "print_settings.h"
+#include "printing/print_settings.h"
 
 namespace PrintSettings {
 

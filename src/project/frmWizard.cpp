@@ -1,8 +1,9 @@
-#include "frmWizard.h"
-#include "label_project.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
-#include "start_screen_layout.h"
+#include "project/frmWizard.h"
+#include "core/main_module.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
+#include "project/label_project.h"
+#include "project/start_screen_layout.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

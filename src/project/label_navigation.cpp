@@ -1,14 +1,14 @@
 // Moving between the pages of the project, and adding, copying, removing
 // and renaming labels.
 
-#include "conversion.h"
-#include "drawctl.h"
-#include "error_handler.h"
-#include "file_system.h"
-#include "label_dialogs.h"
-#include "label_project.h"
-#include "main_module.h"
-#include "prompts.h"
+#include "core/error_handler.h"
+#include "core/project_files.h"
+#include "core/prompts.h"
+#include "drawctl/widgets/drawctl.h"
+#include "project/frmRenameLabel.h"
+#include "project/label_project.h"
+#include "runtime/conversion.h"
+#include "runtime/file_system.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -19,11 +19,6 @@ namespace {
 
 constexpr int KeyEnter = 13;
 
-QString blankPageDatabase()
-{
-    return MainModule::strAppPath + QStringLiteral("Template/Blank/subpak.lbi");
-}
-
 } // namespace
 
 void LabelProject::loadShownLabel()
@@ -33,7 +28,7 @@ void LabelProject::loadShownLabel()
         return;
     }
     if (rs.RecordCount() > 0)
-        ReadBlob(QStringLiteral("label"), QStringLiteral("work"));
+        ReadBlob(QStringLiteral("label"));
     showWorkingPD();
 }
 
@@ -45,14 +40,16 @@ void LabelProject::finishPageChange(int16_t tab)
     check_btnMoveEnable();
 }
 
-void LabelProject::showTab(int16_t leaving, int16_t tab)
+void LabelProject::showTab(int16_t tab)
 {
+    // The page shown is flushed first, whichever way the move goes.
     m_host.DrawEnable(false);
-    SaveCurLb(leaving - 1);
+    SaveCurLb(intCurSelectTab - 1);
     m_host.MenuFieldEnable(tab == 1);
     CloseCurLb();
     intCurSelectTab = tab;
-    if (OpenCurLb(tab - 1) && rs.RecordCount() > 0)
+    OpenCurLb(tab - 1);
+    if (rs.RecordCount() > 0)
         rs.MoveFirst();
     loadShownLabel();
     finishPageChange(tab);
@@ -60,7 +57,7 @@ void LabelProject::showTab(int16_t leaving, int16_t tab)
 
 void LabelProject::GoMaster()
 {
-    Guarded(QStringLiteral("GoMaster"), ErrorOrigin::MainWindow, [&] { showTab(intOldSelectTab, 1); });
+    Guarded(QStringLiteral("GoMaster"), ErrorOrigin::MainWindow, [&] { showTab(1); });
 }
 
 void LabelProject::GoPrev()
@@ -68,7 +65,7 @@ void LabelProject::GoPrev()
     Guarded(QStringLiteral("GoPrev"), ErrorOrigin::MainWindow, [&] {
         if (intCurSelectTab < 2)
             return;
-        showTab(intCurSelectTab, intCurSelectTab - 1);
+        showTab(intCurSelectTab - 1);
     });
 }
 
@@ -77,7 +74,7 @@ void LabelProject::GoNext()
     Guarded(QStringLiteral("GoNext"), ErrorOrigin::MainWindow, [&] {
         if (intCurSelectTab >= intAllLabel)
             return;
-        showTab(intCurSelectTab, intCurSelectTab + 1);
+        showTab(intCurSelectTab + 1);
     });
 }
 
@@ -88,7 +85,7 @@ void LabelProject::GoLast()
             GoMaster();
             return;
         }
-        showTab(intOldSelectTab, intAllLabel);
+        showTab(intAllLabel);
     });
 }
 
@@ -100,7 +97,7 @@ void LabelProject::GoLabel(int16_t lblid)
         else if (lblid == intAllLabel - 1)
             GoLast();
         else if (lblid >= 1 && lblid <= intAllLabel - 2)
-            showTab(intOldSelectTab, lblid + 1);
+            showTab(lblid + 1);
     });
 }
 
@@ -133,22 +130,21 @@ void LabelProject::AddTab()
         intAllLabel = Runtime::CInt(intAllLabel + 1);
         intCurSelectTab = intAllLabel;
 
-        Runtime::FileCopy(blankPageDatabase(), PageDatabasePath(label));
-        if (OpenCurLb(label)) {
-            rs.AddNew();
-            rs.Fields()["ID"] = label + 1;
-            rs.Fields()["Name"] = QStringLiteral("Label%1").arg(label);
-            rs.Update();
-            rs.MoveFirst();
-        }
-        Runtime::FileCopy(blankPageDatabase(), ThumbDatabasePath(label));
-        if (OpenSubLb(ThumbDatabasePath(label), QStringLiteral("PicTable"))) {
-            rsTemp.AddNew();
-            rsTemp.Fields()["ID"] = label + 1;
-            rsTemp.Fields()["Name"] = QStringLiteral("Label%1").arg(label);
-            rsTemp.Update();
-            CloseSubLb();
-        }
+        const QString name = QStringLiteral("Label%1").arg(label);
+        Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::PageDatabase(label));
+        OpenCurLb(label);
+        rs.AddNew();
+        rs.Fields()["ID"] = label + 1;
+        rs.Fields()["Name"] = name;
+        rs.Update();
+        rs.MoveFirst();
+        Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::ThumbDatabase(label));
+        WorkingTable thumb = OpenSubLb(ProjectFiles::ThumbDatabase(label), QStringLiteral("PicTable"));
+        thumb.records.AddNew();
+        thumb.records.Fields()["ID"] = label + 1;
+        thumb.records.Fields()["Name"] = name;
+        thumb.records.Update();
+        thumb.Close();
 
         pdLabel->ActivePage().Objects().Clear();
         showWorkingPD();
@@ -169,11 +165,12 @@ void LabelProject::CopyTab()
     const int16_t source = intCurSelectTab - 1;
     const int16_t label = intAllLabel;
     intAllLabel = Runtime::CInt(intAllLabel + 1);
-    Runtime::FileCopy(PageDatabasePath(source), PageDatabasePath(label));
-    Runtime::FileCopy(ThumbDatabasePath(source), ThumbDatabasePath(label));
+    Runtime::FileCopy(ProjectFiles::PageDatabase(source), ProjectFiles::PageDatabase(label));
+    Runtime::FileCopy(ProjectFiles::ThumbDatabase(source), ProjectFiles::ThumbDatabase(label));
 
     intCurSelectTab = intAllLabel;
-    if (OpenCurLb(label) && rs.RecordCount() > 0)
+    OpenCurLb(label);
+    if (rs.RecordCount() > 0)
         rs.MoveFirst();
     loadShownLabel();
     finishPageChange(intCurSelectTab);
@@ -200,11 +197,11 @@ void LabelProject::DelTab()
 
         const int16_t removed = intCurSelectTab - 1;
         CloseCurLb();
-        Runtime::Kill(PageDatabasePath(removed));
-        Runtime::Kill(ThumbDatabasePath(removed));
+        Runtime::Kill(ProjectFiles::PageDatabase(removed));
+        Runtime::Kill(ProjectFiles::ThumbDatabase(removed));
         for (int16_t i = intCurSelectTab; i <= intAllLabel - 1; ++i) {
-            Runtime::Name(PageDatabasePath(i), PageDatabasePath(i - 1));
-            Runtime::Name(ThumbDatabasePath(i), ThumbDatabasePath(i - 1));
+            Runtime::Name(ProjectFiles::PageDatabase(i), ProjectFiles::PageDatabase(i - 1));
+            Runtime::Name(ProjectFiles::ThumbDatabase(i), ProjectFiles::ThumbDatabase(i - 1));
         }
         renumberPictures(removed);
 
@@ -212,7 +209,8 @@ void LabelProject::DelTab()
         tabs->removeTab(intCurSelectTab - 1);
         intCurSelectTab = intCurSelectTab - 1;
 
-        if (OpenCurLb(intCurSelectTab - 1) && rs.RecordCount() > 0)
+        OpenCurLb(intCurSelectTab - 1);
+        if (rs.RecordCount() > 0)
             rs.MoveFirst();
         loadShownLabel();
         m_host.MenuFieldEnable(intCurSelectTab == 1);
@@ -224,11 +222,9 @@ void LabelProject::renumberPictures(int16_t removedLabel)
 {
     // The pictures follow their labels: the removed label's go, the later
     // labels' move down by one with their pages.
-    ADODB::Connection store;
-    store.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + PictureStorePath());
-    ADODB::Recordset pictures;
-    pictures.Open(QStringLiteral("PicCollection"), store, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-    store.BeginTrans();
+    WorkingTable store(ProjectFiles::PictureStoreConnectionString(), QStringLiteral("PicCollection"));
+    ADODB::Recordset& pictures = store.records;
+    store.connection.BeginTrans();
     if (pictures.RecordCount() > 0) {
         pictures.MoveFirst();
         while (!pictures.EndOfFile()) {
@@ -244,9 +240,7 @@ void LabelProject::renumberPictures(int16_t removedLabel)
             pictures.MoveNext();
         }
     }
-    store.CommitTrans();
-    pictures.Close();
-    store.Close();
+    store.connection.CommitTrans();
 }
 
 void LabelProject::RenameTab()
@@ -263,16 +257,16 @@ void LabelProject::RenameTab()
     });
 }
 
-bool LabelProject::LabelNumberInRange(const QString& text, int16_t& label)
+std::optional<int16_t> LabelProject::LabelNumberInRange(const QString& text)
 {
-    label = Runtime::CInt(Runtime::Val(text));
+    const int16_t label = Runtime::CInt(Runtime::Val(text));
     if (label > intAllLabel - 1 || label < 0) {
         Prompts::MsgBox(QStringLiteral("Label range must be between 0 to %1").arg(intAllLabel - 1),
                         Prompts::vbOKOnly);
         controls().txtPageId->setText(QString::number(intCurSelectTab - 1));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return label;
 }
 
 void LabelProject::txtPageId_KeyDown(int keyCode)
@@ -280,10 +274,7 @@ void LabelProject::txtPageId_KeyDown(int keyCode)
     Guarded(QStringLiteral("txtPageId_KeyDown"), ErrorOrigin::MainWindow, [&] {
         if (keyCode != KeyEnter)
             return;
-        int16_t label = 0;
-        if (!LabelNumberInRange(controls().txtPageId->text(), label))
-            return;
-        intOldSelectTab = intCurSelectTab;
-        GoLabel(label);
+        if (const std::optional<int16_t> label = LabelNumberInRange(controls().txtPageId->text()))
+            GoLabel(*label);
     });
 }

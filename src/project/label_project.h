@@ -3,13 +3,21 @@
 // of the project file and one page database (and thumb database) per page
 // in the working folder, the three canvases that compose the page shown,
 // loading, saving and closing, and moving between pages.
+//
+// Failures follow the program's one convention (core/error_handler.h): the
+// commands report under their own names and end; the steps they are built
+// from (opening a page database, reading or writing a drawing, composing a
+// page) stop the command that runs them, which reports the failure once
+// under the step's name.
 
-#include "ado.h"
-#include "project_host.h"
+#include "ado/ado.h"
+#include "project/project_host.h"
+#include "project/working_table.h"
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace drawctl {
 class DrawCtl;
@@ -23,7 +31,6 @@ public:
 
     // ---- page state
     int16_t intCurSelectTab = 1; // the tab shown; 1 is the master
-    int16_t intOldSelectTab = 1; // the tab the next move flushes
     int16_t intAllLabel = 0;     // pages, the master included
     bool blModified = false;     // changed since the last load or save
 
@@ -32,65 +39,64 @@ public:
     drawctl::DrawCtl* pdWork = nullptr;
     drawctl::DrawCtl* pdMaster = nullptr;
     drawctl::DrawCtl* pdLabel = nullptr;
-    // The Open dialog's preview canvas, read by ReadBlob("preview", ...).
+    // The Open dialog's preview canvas, the page "preview" of ReadBlob.
     drawctl::DrawCtl* drawPreView = nullptr;
 
-    // ---- working databases
-    ADODB::Connection cnnSub; // page database of the page shown
-    ADODB::Recordset rs;
-    ADODB::Connection cnnTemp; // any working database, within one operation
-    ADODB::Recordset rsTemp;
-    ADODB::Connection cnnImage; // the picture store
-    ADODB::Recordset rsImage;
-    ADODB::Connection cnn; // the working copy of the project file
-    ADODB::Recordset rs2;  // PicDetail
-    ADODB::Recordset rs3;  // LinkDB
-    ADODB::Recordset rs4;  // DTNum
-    ADODB::Recordset rs5;  // SerialNum
-    QString strConnect;    // the connection string last built
+    // The working copy of the project file and its live tables, open while
+    // a project is open: PicDetail, LinkDB, DTNum and SerialNum.
+    ADODB::Connection cnn;
+    ADODB::Recordset rs2;
+    ADODB::Recordset rs3;
+    ADODB::Recordset rs4;
+    ADODB::Recordset rs5;
 
-    // ---- file names in the working folder
-    static QString WorkingCopyPath();                // temp/labelpak.tmp
-    static QString PageDatabasePath(int16_t label);  // temp/subpak<N>.tmp
-    static QString ThumbDatabasePath(int16_t label); // temp/thumb_<N>.tmp
-    static QString PictureStorePath();               // temp/piccolect.tmp
-    static QString ProjectConnectionString(const QString& path);
-
-    // ---- the workspace store. Those returning bool report their own
-    // failure and return false; the others let it pass to the caller.
-    bool OpenCurLb(int16_t label);
+    // ---- the workspace store
+    // The page database of a page, standing on its row; one is open at a time.
+    void OpenCurLb(int16_t label);
     void CloseCurLb();
-    bool OpenSubLb(const QString& path, const QString& table);
-    void CloseSubLb();
-    bool WriteBlob(const QString& page, const QString& target);
-    bool ReadBlob(const QString& page, const QString& source);
+    // A table of any working database, open until it is closed or dropped.
+    WorkingTable OpenSubLb(const QString& path, const QString& table);
+    // A page's drawing ("master", "label") into the current row of the page
+    // database (its work copy) or of a thumb database's table.
+    void WriteBlob(const QString& page);
+    void WriteBlob(const QString& page, WorkingTable& thumb);
+    // The drawing of the current row into a page's canvas ("master", "label",
+    // "preview"), from the page database or from a table of a thumb database.
+    void ReadBlob(const QString& page);
+    void ReadBlob(const QString& page, const WorkingTable& thumb);
+    // Flushes the page being edited: work copy, reduced pictures, thumb copy.
     void SaveCurLb(int16_t label);
-    bool ReadImgDB(int16_t label);
+    // Replaces the pictures of a page's canvas by their reduced copies; a
+    // failure is reported and the caller goes on.
+    void ReadImgDB(int16_t label);
+    // Adds one picture to the picture store.
     void WriteImgDB(const QString& pictureFile, int16_t label, int16_t objectId);
 
     // ---- page composition
-    bool showMasterPD();
-    bool showWorkingPD();
+    void showMasterPD();
+    void showWorkingPD();
     void SetDrawTool();
-    bool deleteLock();
+    void deleteLock();
     void LockSelection(bool locked);
 
     // ---- load, save and close
     void openFile();
     void LoadLabelFile(const QString& strFileName);
-    bool GetPaperDetail();
+    void GetPaperDetail();
     // How a save ended: written, the user cancelled the name, or it failed
     // (and was reported).
     enum class SaveResult { Saved, Cancelled, Failed };
     SaveResult saveFile();
     SaveResult saveFileAs();
+    // Whether the project was written to target; a failure has been reported.
     bool SaveLabelFile(const QString& target);
     // 0 close without saving, 1 save then close, 2 ask. False when the user
-    // cancelled and the project stays open.
+    // cancelled or the save failed, and the project stays open.
     bool closeProject(int16_t intCloseType);
     void CloseToTempDB();
 
-    // ---- tabs and navigation
+    // ---- tabs and navigation. Every move flushes the page it leaves, the
+    // one shown.
     void GoMaster();
     void GoPrev();
     void GoNext();
@@ -103,20 +109,49 @@ public:
     void check_btnMoveEnable();
     // Enter in the label-number box.
     void txtPageId_KeyDown(int keyCode);
-    // Reads a label number typed by the user; false (after the range message)
-    // when it is no label of the project.
-    bool LabelNumberInRange(const QString& text, int16_t& label);
+    // The label a user typed; nothing (after the range message) when it is
+    // no label of the project.
+    std::optional<int16_t> LabelNumberInRange(const QString& text);
 
 private:
     const ProjectControls& controls() const { return m_host.Controls(); }
-    void showTab(int16_t leaving, int16_t tab);
-    void finishPageChange(int16_t tab);
-    void loadShownLabel();
+
+    // Steps of a load.
     void showEditorControls(bool visible);
+    void startLoading();
+    void copyToWorkingCopy(const QString& strFileName);
+    void setUpCanvases();
+    void copyPagesToPageDatabases(const QString& strFileName);
+    void copyPicturesToStore();
+    void showLoadedMaster();
+    void buildTabs();
+    void readSheetLayout(const QString& strFileName);
+    void applyOrientation();
+    void fitCanvases();
+    void openFieldTables();
+    void finishLoading(const QString& strFileName);
+
+    // Steps of a save.
+    void flushPages();
+    void writeProjectFile(const QString& path);
+    void showPageAfterSave(bool saved);
+
+    // Steps of a close.
     void closeToEmptyEditor();
     void deleteWorkingFiles();
+
+    // Moving between pages.
+    void showTab(int16_t tab);
+    void loadShownLabel();
+    void finishPageChange(int16_t tab);
     void renumberPictures(int16_t removedLabel);
+
+    void writeBlob(const QString& page, ADODB::Recordset& row);
+    void readBlob(const QString& page, const ADODB::Recordset& row);
     drawctl::DrawCtl* canvasForPage(const QString& page);
 
     ProjectHost& m_host;
+    // The page database of the page shown.
+    ADODB::Connection cnnSub;
+    ADODB::Recordset rs;
 };

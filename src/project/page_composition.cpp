@@ -1,23 +1,17 @@
 // Composing the page shown: the master as it is, or a label as locked copies
 // of the master's objects followed by the label's own objects.
 
-#include "draw_adapter.h"
-#include "error_handler.h"
-#include "project_errors.h"
-#include "label_project.h"
+#include "core/draw_adapter.h"
+#include "core/drawing_tools.h"
+#include "core/error_handler.h"
+#include "project/label_project.h"
 
 #include <QAction>
 #include <QToolBar>
 
-namespace {
-
-using ProjectErrors::Reported;
-
-} // namespace
-
-bool LabelProject::showWorkingPD()
+void LabelProject::showWorkingPD()
 {
-    return Reported("showWorkingPD", [&] {
+    ReportedAs(QStringLiteral("showWorkingPD"), ErrorOrigin::MainWindow, [&] {
         // The objects move from drawing to drawing directly, not through the
         // clipboard, so composing a page leaves what the user copied alone.
         drawctl::Document& work = pdWork->document();
@@ -50,9 +44,9 @@ bool LabelProject::showWorkingPD()
     });
 }
 
-bool LabelProject::showMasterPD()
+void LabelProject::showMasterPD()
 {
-    return Reported("showMasterPD", [&] {
+    ReportedAs(QStringLiteral("showMasterPD"), ErrorOrigin::MainWindow, [&] {
         DrawAdapter::SetActivePD(pdMaster);
         SetDrawTool();
         controls().DrawCtl2->show();
@@ -62,31 +56,20 @@ bool LabelProject::showMasterPD()
 
 void LabelProject::SetDrawTool()
 {
-    struct Tool {
-        const char* key;
-        int32_t mode, shape, polyKind;
-    };
-    static const Tool tools[] = {
-        {"Select", 1, -1, -1},    {"Rotate", 2, -1, -1},  {"Edit Point", 3, -1, -1}, {"Rectangle", 4, 1, -1},
-        {"Triangle", 4, 5, -1},   {"Ellipse", 4, 3, -1},  {"Polygon", 4, 0, 2},      {"Line", 4, 20, -1},
-        {"Curve", 4, 0, 1},       {"Free Hand", 4, 0, 3},
-    };
     if (!controls().Toolbar2)
         return;
     for (const QAction* button : controls().Toolbar2->actions()) {
         if (!button->isChecked())
             continue;
-        const QString key = button->data().toString();
-        for (const Tool& tool : tools)
-            if (key == QString::fromLatin1(tool.key))
-                DrawAdapter::SetEditMode(tool.mode, tool.shape, tool.polyKind);
+        if (const DrawingTools::Tool* tool = DrawingTools::Find(button->data().toString()))
+            DrawAdapter::SetEditMode(tool->state);
         return;
     }
 }
 
-bool LabelProject::deleteLock()
+void LabelProject::deleteLock()
 {
-    return Reported("deleteLock", [&] {
+    ReportedAs(QStringLiteral("deleteLock"), ErrorOrigin::MainWindow, [&] {
         const drawctl::Objects objects = pdWork->ActivePage().Objects();
         // Downwards, so the positions still to visit stay valid.
         for (int position = objects.Count(); position >= 1; --position) {

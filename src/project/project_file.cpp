@@ -1,15 +1,16 @@
 // Opening a project file into the working folder, saving it back, closing.
 
-#include "conversion.h"
-#include "draw_adapter.h"
-#include "error_handler.h"
-#include "file_system.h"
-#include "label_project.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "print_settings.h"
-#include "project_errors.h"
-#include "prompts.h"
+#include "core/draw_adapter.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/project_files.h"
+#include "core/prompts.h"
+#include "core/sheet_layout.h"
+#include "mergedb/merge_state.h"
+#include "printing/print_settings.h"
+#include "project/label_project.h"
+#include "runtime/conversion.h"
+#include "runtime/file_system.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,12 +27,11 @@ namespace {
 constexpr uint32_t MidGrey = 0x808080;
 constexpr uint32_t InactiveCaptionText = 0x80000013;
 
-using ProjectErrors::Require;
-
-QString blankTemplate(const char* name)
-{
-    return MainModule::strAppPath + QStringLiteral("Template/Blank/") + QString::fromLatin1(name);
-}
+// The columns a load and a save copy, table by table.
+const QStringList PageColumns{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Description"),
+                              QStringLiteral("Picture")};
+const QStringList PictureColumns{QStringLiteral("PicId"), QStringLiteral("LabelId"), QStringLiteral("OBJId"),
+                                 QStringLiteral("Picture")};
 
 // Copies every row of `from` to the end of `to`, all columns named.
 void copyRows(ADODB::Recordset& from, ADODB::Recordset& to, const QStringList& columns)
@@ -46,9 +46,34 @@ void copyRows(ADODB::Recordset& from, ADODB::Recordset& to, const QStringList& c
     }
 }
 
-QString valueText(const QVariant& value)
+ADODB::Recordset openTable(const char* name, const ADODB::Connection& connection)
 {
-    return value.isValid() && !value.isNull() ? value.toString() : QString();
+    ADODB::Recordset table;
+    table.Open(QString::fromLatin1(name), connection, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    return table;
+}
+
+// Writes `source` over `target` in one step: `target` is replaced only once
+// the whole copy is on disk.
+void replaceFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw RuntimeError(ErrNo::PathFileAccessError, QStringLiteral("%1 cannot be read.").arg(source));
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        throw RuntimeError(ErrNo::PermissionDenied,
+                           QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        if (out.write(piece) != piece.size())
+            throw RuntimeError(ErrNo::DiskFull, QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+    }
+    in.close();
+    if (!out.commit())
+        throw RuntimeError(ErrNo::PathFileAccessError,
+                           QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
 }
 
 } // namespace
@@ -76,6 +101,34 @@ void LabelProject::openFile()
     });
 }
 
+// ---- load ------------------------------------------------------------------
+
+void LabelProject::LoadLabelFile(const QString& strFileName)
+{
+    try {
+        startLoading();
+        copyToWorkingCopy(strFileName);
+        setUpCanvases();
+        cnn = ADODB::Connection();
+        cnn.Open(ProjectFiles::ConnectionString(ProjectFiles::WorkingCopy()), QString(), QString());
+        copyPagesToPageDatabases(strFileName);
+        copyPicturesToStore();
+        showLoadedMaster();
+        buildTabs();
+        readSheetLayout(strFileName);
+        applyOrientation();
+        fitCanvases();
+        openFieldTables();
+        finishLoading(strFileName);
+    } catch (...) {
+        MainModule::SetScreenMousePointer(MainModule::varMousePointer);
+        ErrorHandler::ReportCurrent(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow,
+                                    QStringLiteral(": <<Error!! >> : "));
+        // A project that did not load is not left half open.
+        closeToEmptyEditor();
+    }
+}
+
 void LabelProject::showEditorControls(bool visible)
 {
     const ProjectControls& c = controls();
@@ -85,199 +138,187 @@ void LabelProject::showEditorControls(bool visible)
     c.txtPageId->setVisible(visible);
 }
 
-void LabelProject::LoadLabelFile(const QString& strFileName)
+void LabelProject::startLoading()
 {
-    const ProjectControls& c = controls();
-    try {
-        MainModule::SetScreenMousePointer(MainModule::vbHourglass);
-        MainModule::blProjectOpen = true;
+    MainModule::SetScreenMousePointer(MainModule::vbHourglass);
+    MainModule::blProjectOpen = true;
+    controls().DrawCtl1->show();
+    showEditorControls(true);
+    m_host.SetBackColor(InactiveCaptionText);
+    m_host.DrawEnable(false);
+}
 
-        c.DrawCtl1->show();
-        showEditorControls(true);
-        m_host.SetBackColor(InactiveCaptionText);
-        m_host.DrawEnable(false);
+void LabelProject::copyToWorkingCopy(const QString& strFileName)
+{
+    if (ProjectFiles::IsWorkingCopy(strFileName))
+        return;
+    if (!QFileInfo(strFileName).isFile())
+        throw RuntimeError(ErrNo::Unspecified, QStringLiteral("Could not find file '%1'.").arg(strFileName));
+    Runtime::FileCopy(strFileName, ProjectFiles::WorkingCopy());
+}
 
-        const QString workingCopy = WorkingCopyPath();
-        if (QFileInfo(strFileName).absoluteFilePath() != QFileInfo(workingCopy).absoluteFilePath()) {
-            if (!QFileInfo(strFileName).isFile())
-                throw RuntimeError(ErrNo::Unspecified,
-                                   QStringLiteral("Could not find file '%1'.").arg(strFileName));
-            Runtime::FileCopy(strFileName, workingCopy);
-        }
-
-        for (drawctl::DrawCtl* canvas : {pdLabel, pdWork, pdMaster}) {
-            DrawAdapter::SetActivePD(canvas);
-            DrawAdapter::SetEnvironment();
-        }
-
-        strConnect = ProjectConnectionString(workingCopy);
-        cnn = ADODB::Connection();
-        cnn.Open(strConnect, QString(), QString());
-        ADODB::Recordset pictures;
-        pictures.Open(QStringLiteral("PicTable"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        ADODB::Recordset thumbs;
-        thumbs.Open(QStringLiteral("ThumbTable"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-
-        intAllLabel = Runtime::CInt(pictures.RecordCount());
-        if (intAllLabel < 1)
-            throw RuntimeError(ErrNo::Unspecified,
-                               QStringLiteral("%1 holds no label page.").arg(strFileName));
-        if (thumbs.RecordCount() < intAllLabel)
-            throw RuntimeError(ErrNo::Unspecified,
-                               QStringLiteral("%1 lacks the previews of some of its pages.").arg(strFileName));
-        pictures.MoveFirst();
-        thumbs.MoveFirst();
-        const QStringList pageColumns{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Description"),
-                                      QStringLiteral("Picture")};
-        for (int16_t a = 1; a <= intAllLabel; ++a) {
-            const int16_t label = a - 1;
-            for (auto [path, source] : {std::pair{PageDatabasePath(label), &pictures},
-                                        std::pair{ThumbDatabasePath(label), &thumbs}}) {
-                Runtime::FileCopy(blankTemplate("subpak.lbi"), path);
-                Require(OpenSubLb(path, QStringLiteral("PicTable")));
-                rsTemp.AddNew();
-                for (const QString& column : pageColumns)
-                    rsTemp.Fields()[column] = source->Fields()[column].Value();
-                rsTemp.Update();
-                CloseSubLb();
-            }
-            if (a < intAllLabel) {
-                pictures.MoveNext();
-                thumbs.MoveNext();
-            }
-        }
-        pictures.Close();
-        thumbs.Close();
-
-        Runtime::FileCopy(blankTemplate("piccolect.lbi"), PictureStorePath());
-        ADODB::Recordset collection;
-        collection.Open(QStringLiteral("PicCollection"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        if (collection.RecordCount() > 0) {
-            Require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
-            cnnTemp.BeginTrans();
-            copyRows(collection, rsTemp,
-                     {QStringLiteral("PicId"), QStringLiteral("LabelId"), QStringLiteral("OBJId"),
-                      QStringLiteral("Picture")});
-            cnnTemp.CommitTrans();
-            CloseSubLb();
-        }
-        collection.Close();
-
-        intCurSelectTab = 1;
-        Require(OpenCurLb(intCurSelectTab - 1));
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            Require(ReadBlob(QStringLiteral("master"), QStringLiteral("work")));
-        }
-        Require(showMasterPD());
-
-        QTabBar* tabs = c.TabStrip1;
-        while (tabs->count() > 0)
-            tabs->removeTab(tabs->count() - 1);
-        tabs->addTab(QStringLiteral("Master"));
-        for (int16_t a = 2; a <= intAllLabel; ++a)
-            tabs->addTab(QStringLiteral("Label%1").arg(a - 1));
-        intCurSelectTab = 1;
-        tabs->setCurrentIndex(0);
-        c.txtPageId->setText(QStringLiteral("0"));
-        check_btnMoveEnable();
-
-        rs2 = ADODB::Recordset();
-        rs2.Open(QStringLiteral("PicDetail"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        if (rs2.RecordCount() < 1)
-            throw RuntimeError(ErrNo::Unspecified,
-                               QStringLiteral("%1 holds no sheet layout.").arg(strFileName));
-        rs2.MoveFirst();
-        GetPaperDetail();
-
-        bool landscape = MainModule::blLandscape;
-        if (!MainModule::blLandscapePreset) {
-            const QVariant stored = rs2.Fields()["landscape"].Value();
-            if (!stored.isValid() || stored.isNull())
-                throw RuntimeError(ErrNo::InvalidUseOfNull);
-            landscape = stored.typeId() == QMetaType::Bool ? stored.toBool() : Runtime::CBool(stored.toString());
-            MainModule::blLandscape = landscape;
-        }
-        for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
-            canvas->ActivePage().setLandscape(landscape);
-
-        m_host.resizeForm();
-        DrawAdapter::pdWindow.Fit(drawctl::FitMode::WholePage);
-        c.Combo1->setEditText(
-            QString::number(Runtime::CLng(DrawAdapter::pdEnv.Zoom())) + QStringLiteral("%"));
-
-        DrawAdapter::DupEnvironment(pdLabel, pdMaster);
-        DrawAdapter::DupEnvironment(pdWork, pdMaster);
-        for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
-            canvas->ActiveWindow().Fit(drawctl::FitMode::WholePage);
-        for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
-            canvas->ActiveWindow().RefreshWindow();
-        for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
-            canvas->UpdateView();
-
-        rs3 = ADODB::Recordset();
-        rs3.Open(QStringLiteral("LinkDB"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        rs4 = ADODB::Recordset();
-        rs4.Open(QStringLiteral("DTNum"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        rs5 = ADODB::Recordset();
-        rs5.Open(QStringLiteral("SerialNum"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-
-        const bool unsaved =
-            QFileInfo(strFileName).absoluteFilePath() == QFileInfo(workingCopy).absoluteFilePath();
-        c.window->setWindowTitle(unsaved ? QStringLiteral("Marquill ") + MainModule::strLabelCode
-                                         : QStringLiteral("Marquill ") + MainModule::strLabelCode
-                                               + QStringLiteral(" ") + strFileName);
-
-        m_host.MenuEnable(true);
-        m_host.DrawEnable(true);
-        for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
-            canvas->UpdateView();
-
-        blModified = false;
-        MainModule::SetScreenMousePointer(MainModule::varMousePointer);
-    } catch (...) {
-        MainModule::SetScreenMousePointer(MainModule::varMousePointer);
-        ProjectErrors::ReportUnlessReported(QStringLiteral("LoadLabelFile"), QStringLiteral(": <<Error!! >> : "));
-        // A project that did not load is not left half open.
-        closeToEmptyEditor();
+void LabelProject::setUpCanvases()
+{
+    for (drawctl::DrawCtl* canvas : {pdLabel, pdWork, pdMaster}) {
+        DrawAdapter::SetActivePD(canvas);
+        DrawAdapter::SetEnvironment();
     }
 }
 
-bool LabelProject::GetPaperDetail()
+void LabelProject::copyPagesToPageDatabases(const QString& strFileName)
 {
-    try {
-        using MainModule::intNumCol, MainModule::intNumRow;
-        const ADODB::Fields fields = rs2.Fields();
-        intNumCol = Runtime::CInt(fields["numcol"].Value().toDouble());
-        intNumRow = Runtime::CInt(fields["numrow"].Value().toDouble());
-        MainModule::intLabelPerSheet = Runtime::CInt(static_cast<double>(intNumRow) * intNumCol);
-        MainModule::dblSpaceCol = fields["spacecol"].Value().toDouble();
-        MainModule::dblSpaceRow = fields["spacerow"].Value().toDouble();
-        MainModule::dblOffsetCol = fields["offsetcol"].Value().toDouble();
-        MainModule::dblOffsetRow = fields["offsetrow"].Value().toDouble();
-        MainModule::dblLabelW = fields["width"].Value().toDouble();
-        MainModule::dblLabelH = fields["height"].Value().toDouble();
-        MainModule::strLinkDbFilename = valueText(fields["DbFilename"].Value());
-        if (MainModule::strLinkDbFilename != QStringLiteral(" ") && !MainModule::strLinkDbFilename.isEmpty()) {
-            MergeDb::connectDbFilename(MainModule::strLinkDbFilename);
+    ADODB::Recordset pictures = openTable("PicTable", cnn);
+    ADODB::Recordset thumbs = openTable("ThumbTable", cnn);
+    intAllLabel = Runtime::CInt(pictures.RecordCount());
+    if (intAllLabel < 1)
+        throw RuntimeError(ErrNo::Unspecified, QStringLiteral("%1 holds no label page.").arg(strFileName));
+    if (thumbs.RecordCount() < intAllLabel)
+        throw RuntimeError(ErrNo::Unspecified,
+                           QStringLiteral("%1 lacks the previews of some of its pages.").arg(strFileName));
+    pictures.MoveFirst();
+    thumbs.MoveFirst();
+    for (int16_t a = 1; a <= intAllLabel; ++a) {
+        const int16_t label = a - 1;
+        for (auto [path, source] : {std::pair{ProjectFiles::PageDatabase(label), &pictures},
+                                    std::pair{ProjectFiles::ThumbDatabase(label), &thumbs}}) {
+            Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), path);
+            WorkingTable page = OpenSubLb(path, QStringLiteral("PicTable"));
+            page.records.AddNew();
+            for (const QString& column : PageColumns)
+                page.records.Fields()[column] = source->Fields()[column].Value();
+            page.records.Update();
+        }
+        if (a < intAllLabel) {
+            pictures.MoveNext();
+            thumbs.MoveNext();
+        }
+    }
+    pictures.Close();
+    thumbs.Close();
+}
+
+void LabelProject::copyPicturesToStore()
+{
+    Runtime::FileCopy(ProjectFiles::BlankPictureStore(), ProjectFiles::PictureStore());
+    ADODB::Recordset collection = openTable("PicCollection", cnn);
+    if (collection.RecordCount() > 0) {
+        WorkingTable store = OpenSubLb(ProjectFiles::PictureStore(), QStringLiteral("PicCollection"));
+        store.connection.BeginTrans();
+        copyRows(collection, store.records, PictureColumns);
+        store.connection.CommitTrans();
+    }
+    collection.Close();
+}
+
+void LabelProject::showLoadedMaster()
+{
+    intCurSelectTab = 1;
+    OpenCurLb(0);
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        ReadBlob(QStringLiteral("master"));
+    }
+    showMasterPD();
+}
+
+void LabelProject::buildTabs()
+{
+    QTabBar* tabs = controls().TabStrip1;
+    while (tabs->count() > 0)
+        tabs->removeTab(tabs->count() - 1);
+    tabs->addTab(QStringLiteral("Master"));
+    for (int16_t a = 2; a <= intAllLabel; ++a)
+        tabs->addTab(QStringLiteral("Label%1").arg(a - 1));
+    intCurSelectTab = 1;
+    tabs->setCurrentIndex(0);
+    controls().txtPageId->setText(QStringLiteral("0"));
+    check_btnMoveEnable();
+}
+
+void LabelProject::readSheetLayout(const QString& strFileName)
+{
+    rs2 = openTable("PicDetail", cnn);
+    if (rs2.RecordCount() < 1)
+        throw RuntimeError(ErrNo::Unspecified, QStringLiteral("%1 holds no sheet layout.").arg(strFileName));
+    rs2.MoveFirst();
+    GetPaperDetail();
+}
+
+void LabelProject::GetPaperDetail()
+{
+    Guarded(QStringLiteral("GetPaperDetail"), ErrorOrigin::MainWindow, [&] {
+        SheetLayout& layout = MainModule::sheetLayout;
+        ReadSheetLayout(rs2.Fields(), SheetLayoutRow::PicDetail, layout);
+        if (layout.strLinkDbFilename != QStringLiteral(" ") && !layout.strLinkDbFilename.isEmpty()) {
+            MergeDb::connectDbFilename(layout.strLinkDbFilename);
             controls().mnuDbLoad->setEnabled(!MergeDb::blDbConnected);
         } else {
             controls().mnuDbLoad->setEnabled(true);
         }
-        MainModule::strLabelCode = valueText(fields["labelcode"].Value());
-        return true;
-    } catch (...) {
-        ErrorHandler::ReportCurrent(QStringLiteral("GetPaperDetail"), ErrorOrigin::MainWindow);
-        return false;
-    }
+    });
 }
+
+void LabelProject::applyOrientation()
+{
+    bool landscape = MainModule::blLandscape;
+    if (!MainModule::blLandscapePreset) {
+        const QVariant stored = rs2.Fields()["landscape"].Value();
+        if (!stored.isValid() || stored.isNull())
+            throw RuntimeError(ErrNo::InvalidUseOfNull);
+        landscape = stored.typeId() == QMetaType::Bool ? stored.toBool() : Runtime::CBool(stored.toString());
+        MainModule::blLandscape = landscape;
+    }
+    const ProjectControls& c = controls();
+    for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
+        canvas->ActivePage().setLandscape(landscape);
+}
+
+void LabelProject::fitCanvases()
+{
+    const ProjectControls& c = controls();
+    m_host.resizeForm();
+    DrawAdapter::pdWindow.Fit(drawctl::FitMode::WholePage);
+    c.Combo1->setEditText(QString::number(Runtime::CLng(DrawAdapter::pdEnv.Zoom())) + QStringLiteral("%"));
+
+    DrawAdapter::DupEnvironment(pdLabel, pdMaster);
+    DrawAdapter::DupEnvironment(pdWork, pdMaster);
+    const std::array<drawctl::DrawCtl*, 3> canvases{c.DrawCtl1, c.DrawCtl2, c.DrawCtl3};
+    for (drawctl::DrawCtl* canvas : canvases)
+        canvas->ActiveWindow().Fit(drawctl::FitMode::WholePage);
+    for (drawctl::DrawCtl* canvas : canvases)
+        canvas->ActiveWindow().RefreshWindow();
+    for (drawctl::DrawCtl* canvas : canvases)
+        canvas->UpdateView();
+}
+
+void LabelProject::openFieldTables()
+{
+    rs3 = openTable("LinkDB", cnn);
+    rs4 = openTable("DTNum", cnn);
+    rs5 = openTable("SerialNum", cnn);
+}
+
+void LabelProject::finishLoading(const QString& strFileName)
+{
+    const ProjectControls& c = controls();
+    const QString caption = QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode;
+    c.window->setWindowTitle(ProjectFiles::IsWorkingCopy(strFileName) ? caption
+                                                                      : caption + QStringLiteral(" ") + strFileName);
+    m_host.MenuEnable(true);
+    m_host.DrawEnable(true);
+    for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
+        canvas->UpdateView();
+    blModified = false;
+    MainModule::SetScreenMousePointer(MainModule::varMousePointer);
+}
+
+// ---- save ------------------------------------------------------------------
 
 LabelProject::SaveResult LabelProject::saveFile()
 {
     SaveResult result = SaveResult::Failed;
     Guarded(QStringLiteral("saveFile"), ErrorOrigin::MainWindow, [&] {
-        if (QFileInfo(MainModule::strProjectFile).absoluteFilePath()
-            != QFileInfo(WorkingCopyPath()).absoluteFilePath())
+        if (!ProjectFiles::IsWorkingCopy(MainModule::strProjectFile))
             result = SaveLabelFile(MainModule::strProjectFile) ? SaveResult::Saved : SaveResult::Failed;
         else
             result = saveFileAs();
@@ -312,145 +353,130 @@ LabelProject::SaveResult LabelProject::saveFileAs()
 
 bool LabelProject::SaveLabelFile(const QString& target)
 {
-    const ProjectControls& c = controls();
-    const QString draft = MainModule::strAppPath + QStringLiteral("temp/labelpa2.tmp");
+    const QString draft = ProjectFiles::SaveDraft();
     bool saved = false;
     try {
         m_host.DrawEnable(false);
-
-        SaveCurLb(intCurSelectTab - 1);
-        CloseCurLb();
-        intOldSelectTab = intCurSelectTab;
-
-        Require(OpenCurLb(0));
-        rs.MoveFirst();
-        SaveCurLb(0);
-        CloseCurLb();
-
-        Runtime::FileCopy(blankTemplate("dfblank.lbi"), draft);
-        strConnect = ProjectConnectionString(draft);
-        ADODB::Connection cnnFile;
-        cnnFile.Open(strConnect, QString(), QString());
-        cnnFile.BeginTrans();
-
-        // Page i's row, numbered by its position; the description is not kept.
-        auto appendPage = [](ADODB::Recordset& table, int16_t i, ADODB::Recordset& page) {
-            page.MoveFirst();
-            table.AddNew();
-            table.Fields()["ID"] = i;
-            table.Fields()["Name"] = page.Fields()["Name"].Value();
-            table.Fields()["Picture"] = page.Fields()["Picture"].Value();
-            table.Update();
-        };
-
-        ADODB::Recordset table;
-        table.Open(QStringLiteral("PicTable"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        for (int16_t i = 1; i <= intAllLabel; ++i) {
-            Require(OpenCurLb(i - 1));
-            appendPage(table, i, rs);
-            CloseCurLb();
-        }
-        table.Close();
-
-        table.Open(QStringLiteral("ThumbTable"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        for (int16_t i = 1; i <= intAllLabel; ++i) {
-            Require(OpenSubLb(ThumbDatabasePath(i - 1), QStringLiteral("PicTable")));
-            appendPage(table, i, rsTemp);
-            CloseSubLb();
-        }
-        table.Close();
-
-        table.Open(QStringLiteral("PicCollection"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        Require(OpenSubLb(PictureStorePath(), QStringLiteral("PicCollection")));
-        copyRows(rsTemp, table,
-                 {QStringLiteral("PicId"), QStringLiteral("LabelId"), QStringLiteral("OBJId"),
-                  QStringLiteral("Picture")});
-        CloseSubLb();
-        table.Close();
-
-        table.Open(QStringLiteral("PicDetail"), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-        table.AddNew();
-        for (const char* column : {"ID", "numcol", "numrow", "offsetcol", "offsetrow", "spacecol", "spacerow",
-                                   "width", "height", "DbFilename", "labelcode"})
-            table.Fields()[column] = rs2.Fields()[column].Value();
-        table.Fields()["landscape"] = MainModule::blLandscape;
-        table.Update();
-        table.Close();
-
-        struct FieldTable {
-            const char* name;
-            ADODB::Recordset* live;
-            QStringList columns;
-        };
-        const FieldTable fieldTables[] = {
-            {"LinkDB", &rs3, {"Id", "ObjID", "DbFieldname"}},
-            {"DTNum",
-             &rs4,
-             {"DtObjId", "DFormat", "MFormat", "YFormat", "TFormat", "PFormat", "Colon1", "Colon2", "Colon3",
-              "FormatType", "OrderType"}},
-            {"SerialNum", &rs5, {"SnObjId", "Type", "Start", "Stop", "Increase", "NumFormat", "Prefix", "Suffix"}},
-        };
-        for (const FieldTable& fieldTable : fieldTables) {
-            table.Open(QString::fromLatin1(fieldTable.name), cnnFile, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-            copyRows(*fieldTable.live, table, fieldTable.columns);
-            table.Close();
-        }
-        cnnFile.CommitTrans();
-        cnnFile.Close();
-
+        flushPages();
+        writeProjectFile(draft);
         // The project file is replaced in one step, once the new one is
         // complete on disk: a failed save leaves the old file as it was.
-        QFile draftFile(draft);
-        if (!draftFile.open(QIODevice::ReadOnly))
-            throw RuntimeError(ErrNo::PathFileAccessError, QStringLiteral("%1 cannot be read.").arg(draft));
-        QSaveFile out(target);
-        out.setDirectWriteFallback(false);
-        if (!out.open(QIODevice::WriteOnly))
-            throw RuntimeError(ErrNo::PermissionDenied,
-                               QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
-        while (!draftFile.atEnd()) {
-            const QByteArray piece = draftFile.read(1 << 20);
-            if (out.write(piece) != piece.size())
-                throw RuntimeError(ErrNo::DiskFull,
-                                   QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
-        }
-        draftFile.close();
-        if (!out.commit())
-            throw RuntimeError(ErrNo::PathFileAccessError,
-                               QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
+        replaceFile(draft, target);
         QFile::remove(draft);
         saved = true;
+        const QString code = MainModule::sheetLayout.strLabelCode;
+        controls().window->setWindowTitle(QStringLiteral("Marquill ") + code + QStringLiteral(" ") + target);
+        m_host.SetStatusText(QStringLiteral("Marquill ") + target + QStringLiteral(" ") + code);
+        blModified = false;
     } catch (...) {
-        ProjectErrors::ReportUnlessReported(QStringLiteral("SaveLabelFile"));
-        CloseSubLb();
+        ErrorHandler::ReportCurrent(QStringLiteral("SaveLabelFile"), ErrorOrigin::MainWindow);
         CloseCurLb();
         QFile::remove(draft);
     }
-
     // The page shown comes back without being flushed again, whether or not
     // the save went through, so the editor goes on working on it.
-    Guarded(QStringLiteral("SaveLabelFile"), ErrorOrigin::MainWindow, [&] {
-        if (OpenCurLb(intCurSelectTab - 1) && rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            if (intCurSelectTab != 1) {
-                ReadBlob(QStringLiteral("label"), QStringLiteral("work"));
-                showWorkingPD();
-            } else if (!saved) {
-                ReadBlob(QStringLiteral("master"), QStringLiteral("work"));
-                showMasterPD();
-            }
-        }
-        if (saved) {
-            c.window->setWindowTitle(QStringLiteral("Marquill ") + MainModule::strLabelCode + QStringLiteral(" ")
-                                     + target);
-            m_host.SetStatusText(QStringLiteral("Marquill ") + target + QStringLiteral(" ")
-                                 + MainModule::strLabelCode);
-            blModified = false;
-        }
-    });
+    Guarded(QStringLiteral("SaveLabelFile"), ErrorOrigin::MainWindow, [&] { showPageAfterSave(saved); });
     m_host.DrawEnable(true);
     return saved;
 }
+
+void LabelProject::flushPages()
+{
+    // The page being edited, then the master, which comes back from its
+    // work copy and is shown.
+    SaveCurLb(intCurSelectTab - 1);
+    CloseCurLb();
+    OpenCurLb(0);
+    rs.MoveFirst();
+    SaveCurLb(0);
+    CloseCurLb();
+}
+
+void LabelProject::writeProjectFile(const QString& path)
+{
+    Runtime::FileCopy(ProjectFiles::BlankProject(), path);
+    ADODB::Connection cnnFile;
+    cnnFile.Open(ProjectFiles::ConnectionString(path), QString(), QString());
+    cnnFile.BeginTrans();
+
+    // Page i's row, numbered by its position; the description is not kept.
+    auto appendPage = [](ADODB::Recordset& table, int16_t i, ADODB::Recordset& page) {
+        page.MoveFirst();
+        table.AddNew();
+        table.Fields()["ID"] = i;
+        table.Fields()["Name"] = page.Fields()["Name"].Value();
+        table.Fields()["Picture"] = page.Fields()["Picture"].Value();
+        table.Update();
+    };
+    ADODB::Recordset table = openTable("PicTable", cnnFile);
+    for (int16_t i = 1; i <= intAllLabel; ++i) {
+        OpenCurLb(i - 1);
+        appendPage(table, i, rs);
+        CloseCurLb();
+    }
+    table.Close();
+
+    table = openTable("ThumbTable", cnnFile);
+    for (int16_t i = 1; i <= intAllLabel; ++i) {
+        WorkingTable thumb = OpenSubLb(ProjectFiles::ThumbDatabase(i - 1), QStringLiteral("PicTable"));
+        appendPage(table, i, thumb.records);
+    }
+    table.Close();
+
+    table = openTable("PicCollection", cnnFile);
+    WorkingTable store = OpenSubLb(ProjectFiles::PictureStore(), QStringLiteral("PicCollection"));
+    copyRows(store.records, table, PictureColumns);
+    store.Close();
+    table.Close();
+
+    table = openTable("PicDetail", cnnFile);
+    table.AddNew();
+    for (const char* column : {"ID", "numcol", "numrow", "offsetcol", "offsetrow", "spacecol", "spacerow", "width",
+                               "height", "DbFilename", "labelcode"})
+        table.Fields()[column] = rs2.Fields()[column].Value();
+    table.Fields()["landscape"] = MainModule::blLandscape;
+    table.Update();
+    table.Close();
+
+    struct FieldTable {
+        const char* name;
+        ADODB::Recordset* live;
+        QStringList columns;
+    };
+    const FieldTable fieldTables[] = {
+        {"LinkDB", &rs3, {"Id", "ObjID", "DbFieldname"}},
+        {"DTNum",
+         &rs4,
+         {"DtObjId", "DFormat", "MFormat", "YFormat", "TFormat", "PFormat", "Colon1", "Colon2", "Colon3",
+          "FormatType", "OrderType"}},
+        {"SerialNum", &rs5, {"SnObjId", "Type", "Start", "Stop", "Increase", "NumFormat", "Prefix", "Suffix"}},
+    };
+    for (const FieldTable& fieldTable : fieldTables) {
+        table = openTable(fieldTable.name, cnnFile);
+        copyRows(*fieldTable.live, table, fieldTable.columns);
+        table.Close();
+    }
+    cnnFile.CommitTrans();
+    cnnFile.Close();
+}
+
+void LabelProject::showPageAfterSave(bool saved)
+{
+    OpenCurLb(intCurSelectTab - 1);
+    if (rs.RecordCount() <= 0)
+        return;
+    rs.MoveFirst();
+    if (intCurSelectTab != 1) {
+        ReadBlob(QStringLiteral("label"));
+        showWorkingPD();
+    } else if (!saved) {
+        // After a save the master is shown already, by its flush.
+        ReadBlob(QStringLiteral("master"));
+        showMasterPD();
+    }
+}
+
+// ---- close -----------------------------------------------------------------
 
 bool LabelProject::closeProject(int16_t intCloseType)
 {
@@ -491,7 +517,6 @@ void LabelProject::closeToEmptyEditor()
 {
     Guarded(QStringLiteral("closeProject"), ErrorOrigin::MainWindow, [&] {
         if (MainModule::blProjectOpen) {
-            CloseSubLb();
             CloseCurLb();
             CloseToTempDB();
             deleteWorkingFiles();
@@ -501,7 +526,7 @@ void LabelProject::closeToEmptyEditor()
         controls().DrawCtl1->hide();
         controls().DrawCtl2->hide();
         showEditorControls(false);
-        MainModule::strLabelCode.clear();
+        MainModule::sheetLayout.strLabelCode.clear();
         m_host.SetBackColor(MidGrey);
         m_host.DrawEnable(true);
         MainModule::blProjectOpen = false;

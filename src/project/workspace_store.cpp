@@ -1,13 +1,12 @@
 // The workspace store: page databases, thumb databases and the picture store
 // of the open project, and moving drawings between canvases and rows.
 
-#include "draw_adapter.h"
-#include "drawing_blob.h"
-#include "error_handler.h"
-#include "project_errors.h"
-#include "file_system.h"
-#include "label_project.h"
-#include "main_module.h"
+#include "ado/drawing_blob.h"
+#include "core/draw_adapter.h"
+#include "core/error_handler.h"
+#include "core/project_files.h"
+#include "project/label_project.h"
+#include "runtime/file_system.h"
 
 #include <QFile>
 
@@ -16,57 +15,13 @@ namespace {
 // Pictures move between the picture store and files in pieces of this size.
 constexpr long PieceSize = 16384;
 
-using ProjectErrors::Reported;
-
-void closeQuietly(ADODB::Recordset& recordset, ADODB::Connection& connection)
-{
-    if (recordset.State() == ADODB::adStateOpen)
-        recordset.Close();
-    recordset = ADODB::Recordset();
-    if (connection.State() == ADODB::adStateOpen)
-        connection.Close();
-    connection = ADODB::Connection();
-}
-
-QString pictureStoreConnectionString()
-{
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + LabelProject::PictureStorePath();
-}
-
 } // namespace
 
-QString LabelProject::WorkingCopyPath()
+void LabelProject::OpenCurLb(int16_t label)
 {
-    return MainModule::strAppPath + QStringLiteral("temp/labelpak.tmp");
-}
-
-QString LabelProject::PageDatabasePath(int16_t label)
-{
-    return MainModule::strAppPath + QStringLiteral("temp/subpak%1.tmp").arg(label);
-}
-
-QString LabelProject::ThumbDatabasePath(int16_t label)
-{
-    return MainModule::strAppPath + QStringLiteral("temp/thumb_%1.tmp").arg(label);
-}
-
-QString LabelProject::PictureStorePath()
-{
-    return MainModule::strAppPath + QStringLiteral("temp/piccolect.tmp");
-}
-
-QString LabelProject::ProjectConnectionString(const QString& path)
-{
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=") + path
-           + QStringLiteral(";Mode=Read|Write");
-}
-
-bool LabelProject::OpenCurLb(int16_t label)
-{
-    return Reported("OpenCurLb", [&] {
-        strConnect = ProjectConnectionString(PageDatabasePath(label));
+    ReportedAs(QStringLiteral("OpenCurLb"), ErrorOrigin::MainWindow, [&] {
         cnnSub = ADODB::Connection();
-        cnnSub.Open(strConnect, QString(), QString());
+        cnnSub.Open(ProjectFiles::ConnectionString(ProjectFiles::PageDatabase(label)), QString(), QString());
         rs = ADODB::Recordset();
         rs.Open(QStringLiteral("PicTable"), cnnSub, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
     });
@@ -74,42 +29,43 @@ bool LabelProject::OpenCurLb(int16_t label)
 
 void LabelProject::CloseCurLb()
 {
-    closeQuietly(rs, cnnSub);
+    if (rs.State() == ADODB::adStateOpen)
+        rs.Close();
+    rs = ADODB::Recordset();
+    if (cnnSub.State() == ADODB::adStateOpen)
+        cnnSub.Close();
+    cnnSub = ADODB::Connection();
 }
 
-bool LabelProject::OpenSubLb(const QString& path, const QString& table)
+WorkingTable LabelProject::OpenSubLb(const QString& path, const QString& table)
 {
-    return Reported("OpenSubLb", [&] {
-        strConnect = ProjectConnectionString(path);
-        cnnTemp = ADODB::Connection();
-        cnnTemp.Open(strConnect, QString(), QString());
-        rsTemp = ADODB::Recordset();
-        rsTemp.Open(table, cnnTemp, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-    });
+    return ReportedAs(QStringLiteral("OpenSubLb"), ErrorOrigin::MainWindow,
+                      [&] { return WorkingTable(ProjectFiles::ConnectionString(path), table); });
 }
 
-void LabelProject::CloseSubLb()
+void LabelProject::WriteBlob(const QString& page)
 {
-    closeQuietly(rsTemp, cnnTemp);
+    writeBlob(page, rs);
 }
 
-bool LabelProject::WriteBlob(const QString& page, const QString& target)
+void LabelProject::WriteBlob(const QString& page, WorkingTable& thumb)
 {
-    return Reported("WriteBlob", [&] {
+    writeBlob(page, thumb.records);
+}
+
+void LabelProject::writeBlob(const QString& page, ADODB::Recordset& row)
+{
+    ReportedAs(QStringLiteral("WriteBlob"), ErrorOrigin::MainWindow, [&] {
         drawctl::DrawCtl* canvas = nullptr;
         if (page == QStringLiteral("master")) {
             canvas = pdMaster;
         } else if (page == QStringLiteral("label")) {
-            if (!deleteLock())
-                throw RuntimeError(ErrNo::InternalError,
-                                   QStringLiteral("The master copies could not be removed from the label."));
+            deleteLock();
             canvas = pdWork;
         }
         if (!canvas)
             throw RuntimeError(ErrNo::InvalidProcedureCall);
-        const QByteArray stored = DrawingBlob::Wrap(canvas->SaveToMemory());
-        ADODB::Recordset& row = target == QStringLiteral("thumb") ? rsTemp : rs;
-        row.Fields()["Picture"] = stored;
+        row.Fields()["Picture"] = DrawingBlob::Wrap(canvas->SaveToMemory());
         row.Update();
     });
 }
@@ -123,104 +79,100 @@ drawctl::DrawCtl* LabelProject::canvasForPage(const QString& page)
     return pdLabel;
 }
 
-bool LabelProject::ReadBlob(const QString& page, const QString& source)
+void LabelProject::ReadBlob(const QString& page)
 {
-    return Reported("ReadBlob", [&] {
-        const ADODB::Recordset& row = source == QStringLiteral("thumb") ? rsTemp : rs;
+    readBlob(page, rs);
+}
+
+void LabelProject::ReadBlob(const QString& page, const WorkingTable& thumb)
+{
+    readBlob(page, thumb.records);
+}
+
+void LabelProject::readBlob(const QString& page, const ADODB::Recordset& row)
+{
+    ReportedAs(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow, [&] {
         const ADODB::Field picture = row.Fields()["Picture"];
         drawctl::DrawCtl* canvas = canvasForPage(page);
         if (!canvas)
             throw RuntimeError(ErrNo::ObjectNotSet);
-        const long length = picture.ActualSize();
-        if (length == 0) {
+        if (picture.ActualSize() == 0) {
             canvas->ActivePage().Objects().Clear();
             return;
         }
-        const QVariant stored = picture.Value();
-        canvas->LoadFromMemory(stored.toByteArray());
+        canvas->LoadFromMemory(picture.Value().toByteArray());
     });
 }
 
 void LabelProject::SaveCurLb(int16_t label)
 {
     const QString page = label != 0 ? QStringLiteral("label") : QStringLiteral("master");
-    if (!WriteBlob(page, QStringLiteral("work")))
-        throw RuntimeError(ErrNo::InternalError, QStringLiteral("The page could not be stored."));
+    WriteBlob(page);
     ReadImgDB(label);
 
     // The thumb copy: the page with its pictures reduced, in a fresh database.
-    Runtime::FileCopy(MainModule::strAppPath + QStringLiteral("Template/Blank/subpak.lbi"), ThumbDatabasePath(label));
-    if (!OpenSubLb(ThumbDatabasePath(label), QStringLiteral("PicTable")))
-        throw RuntimeError(ErrNo::InternalError, QStringLiteral("The thumb database could not be opened."));
-    rsTemp.AddNew();
-    rsTemp.Update();
-    rsTemp.MoveLast();
-    const bool thumbWritten = WriteBlob(page, QStringLiteral("thumb"));
-    CloseSubLb();
-    if (!thumbWritten)
-        throw RuntimeError(ErrNo::InternalError, QStringLiteral("The thumb copy could not be stored."));
+    Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::ThumbDatabase(label));
+    WorkingTable thumb = OpenSubLb(ProjectFiles::ThumbDatabase(label), QStringLiteral("PicTable"));
+    thumb.records.AddNew();
+    thumb.records.Update();
+    thumb.records.MoveLast();
+    WriteBlob(page, thumb);
+    thumb.Close();
 
     if (label == 0) {
         // The master comes back with its full pictures.
-        ReadBlob(QStringLiteral("master"), QStringLiteral("work"));
+        ReadBlob(QStringLiteral("master"));
         showMasterPD();
     }
 }
 
-bool LabelProject::ReadImgDB(int16_t label)
+void LabelProject::ReadImgDB(int16_t label)
 {
-    const bool done = Reported("ReadImgDB", [&] {
-        cnnImage = ADODB::Connection();
-        cnnImage.Open(pictureStoreConnectionString());
-        rsImage = ADODB::Recordset();
-        rsImage.Open(QStringLiteral("PicCollection"), cnnImage, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    // A page whose pictures could not be reduced keeps them whole in its
+    // thumb copy; the flush goes on.
+    Guarded(QStringLiteral("ReadImgDB"), ErrorOrigin::MainWindow, [&] {
+        WorkingTable store(ProjectFiles::PictureStoreConnectionString(), QStringLiteral("PicCollection"));
+        ADODB::Recordset& rsImage = store.records;
 
         DrawAdapter::SetActivePD(label != 0 ? pdWork : pdMaster);
         const drawctl::Objects objects = DrawAdapter::pdObjects;
-        if (objects.Count() > 0 && rsImage.RecordCount() > 0) {
-            const QString output = MainModule::strAppPath + QStringLiteral("temp/output.tmp");
-            for (rsImage.MoveFirst(); !rsImage.EndOfFile(); rsImage.MoveNext()) {
-                const QVariant rowLabel = rsImage.Fields()["LabelId"].Value();
-                const QVariant rowObject = rsImage.Fields()["OBJId"].Value();
-                if (!rowLabel.isValid() || rowLabel.isNull() || !rowObject.isValid() || rowObject.isNull()
-                    || rowLabel.toInt() != label)
+        if (objects.Count() <= 0 || rsImage.RecordCount() <= 0)
+            return;
+        const QString output = ProjectFiles::PictureOutput();
+        for (rsImage.MoveFirst(); !rsImage.EndOfFile(); rsImage.MoveNext()) {
+            const QVariant rowLabel = rsImage.Fields()["LabelId"].Value();
+            const QVariant rowObject = rsImage.Fields()["OBJId"].Value();
+            if (!rowLabel.isValid() || rowLabel.isNull() || !rowObject.isValid() || rowObject.isNull()
+                || rowLabel.toInt() != label)
+                continue;
+            for (int position = objects.Count(); position >= 1; --position) {
+                if (objects.Item(position).ObjectId() != rowObject.toInt())
                     continue;
-                for (int position = objects.Count(); position >= 1; --position) {
-                    if (objects.Item(position).ObjectId() != rowObject.toInt())
-                        continue;
-                    const ADODB::Field picture = rsImage.Fields()["Picture"];
-                    QFile file(output);
-                    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                        throw RuntimeError(ErrNo::PathFileAccessError,
-                                           QStringLiteral("%1 cannot be written.").arg(output));
-                    const long length = picture.ActualSize();
-                    if (length % PieceSize != 0)
-                        file.write(picture.GetChunk(length % PieceSize).toByteArray());
-                    for (long i = 0; i < length / PieceSize; ++i)
-                        file.write(picture.GetChunk(PieceSize).toByteArray());
-                    file.close();
-                    objects.ItemById(rowObject.toInt()).Fill().LoadPictureFile(output);
-                    break;
-                }
+                const ADODB::Field picture = rsImage.Fields()["Picture"];
+                QFile file(output);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    throw RuntimeError(ErrNo::PathFileAccessError, QStringLiteral("%1 cannot be written.").arg(output));
+                const long length = picture.ActualSize();
+                if (length % PieceSize != 0)
+                    file.write(picture.GetChunk(length % PieceSize).toByteArray());
+                for (long i = 0; i < length / PieceSize; ++i)
+                    file.write(picture.GetChunk(PieceSize).toByteArray());
+                file.close();
+                objects.ItemById(rowObject.toInt()).Fill().LoadPictureFile(output);
+                break;
             }
         }
     });
-    closeQuietly(rsImage, cnnImage);
-    return done;
 }
 
 void LabelProject::WriteImgDB(const QString& pictureFile, int16_t label, int16_t objectId)
 {
-    cnnImage = ADODB::Connection();
-    cnnImage.Open(pictureStoreConnectionString());
-    rsImage = ADODB::Recordset();
-    rsImage.Open(QStringLiteral("PicCollection"), cnnImage, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    WorkingTable store(ProjectFiles::PictureStoreConnectionString(), QStringLiteral("PicCollection"));
+    ADODB::Recordset& rsImage = store.records;
 
     QFile file(pictureFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        closeQuietly(rsImage, cnnImage);
+    if (!file.open(QIODevice::ReadOnly))
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(pictureFile));
-    }
     const qint64 length = file.size();
     rsImage.AddNew();
     rsImage.Fields()["OBJId"] = objectId;
@@ -231,6 +183,4 @@ void LabelProject::WriteImgDB(const QString& pictureFile, int16_t label, int16_t
     for (qint64 i = 0; i < length / PieceSize; ++i)
         picture.AppendChunk(file.read(PieceSize));
     rsImage.Update();
-    file.close();
-    closeQuietly(rsImage, cnnImage);
 }

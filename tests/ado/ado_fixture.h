@@ -3,8 +3,8 @@
 // text in it, connection strings as the program writes them, and a check of
 // the error a call raises.
 
-#include "ado.h"
-#include "database_script.h"
+#include "ado/ado.h"
+#include "ado/database_script.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // and columns the program reads and writes, all empty; counters that fill
 // themselves; the drawing blob's stored form.
 
+#include "ado/drawing_blob.h"
 #include "ado_fixture.h"
-#include "drawing_blob.h"
 
 #include <QFile>
 

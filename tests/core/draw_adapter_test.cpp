@@ -1,6 +1,6 @@
-#include "draw_adapter.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "core/draw_adapter.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <gtest/gtest.h>
 

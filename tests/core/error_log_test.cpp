@@ -1,7 +1,7 @@
-#include "error_handler.h"
-#include "main_module.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -117,4 +117,52 @@ TEST(ErrorHandler, CustomMarkerAndForeignExceptions)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(
         QStringLiteral(" , LoadLabelFile: <<Error!! >> : Internal error<<detail>> :bad bytes")));
+}
+
+TEST(ErrorHandler, AStepThatStopsItsCallerIsReportedOnceUnderTheStepsName)
+{
+    TempAppDir app;
+    ScriptedPrompts prompts;
+    DrawEnableSpy drawEnable;
+    bool callerWentOn = false;
+    bool outerWentOn = false;
+    Guarded(QStringLiteral("GoNext"), ErrorOrigin::MainWindow, [&] {
+        // The innermost step names the failure; the steps around it keep that name.
+        ReportedAs(QStringLiteral("showTab"), ErrorOrigin::MainWindow, [&] {
+            ReportedAs(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow,
+                       [&] { throw RuntimeError(ErrNo::InternalError, QStringLiteral("damaged drawing")); });
+            callerWentOn = true;
+        });
+        outerWentOn = true;
+    });
+    EXPECT_FALSE(callerWentOn);
+    EXPECT_FALSE(outerWentOn);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("damaged drawing"));
+    EXPECT_EQ(drawEnable.calls, QList<bool>{true});
+    const QStringList lines = logLines(app);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" , ReadBlob: <<Error!!>> : Internal error<<detail>> :damaged drawing")))
+        << lines[0].toStdString();
+
+    // A procedure with a handler of its own reports and its caller goes on.
+    prompts.messages.clear();
+    bool afterHandled = false;
+    Guarded(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow, [&] {
+        failIn(QStringLiteral("GetPaperDetail"), ErrorOrigin::MainWindow, ErrNo::Overflow, QString());
+        afterHandled = true;
+    });
+    EXPECT_TRUE(afterHandled);
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(logLines(app).last().contains(QStringLiteral(" , GetPaperDetail: <<Error!!>> : Overflow")));
+
+    // A named failure keeps its name, and the default marker, under a handler with a marker of its own.
+    try {
+        ReportedAs(QStringLiteral("OpenCurLb"), ErrorOrigin::MainWindow,
+                   [] { throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("subpak3.tmp")); });
+    } catch (...) {
+        ErrorHandler::ReportCurrent(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow,
+                                    QStringLiteral(": <<Error!! >> : "));
+    }
+    EXPECT_TRUE(logLines(app).last().endsWith(QStringLiteral(" , OpenCurLb: <<Error!!>> : File not found<<detail>> :subpak3.tmp")));
 }

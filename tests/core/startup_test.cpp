@@ -1,6 +1,6 @@
-#include "main_module.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "core/main_module.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QCoreApplication>
 #include <QDir>

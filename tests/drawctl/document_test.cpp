@@ -1,10 +1,11 @@
-#include "drawctl.h"
-#include "runtime_error.h"
-#include "serialisation.h"
+#include "drawctl/drawing.h"
+#include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
-#include "error_of.h"
+#include "support/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@ using namespace drawctl;
 namespace {
 
 
-QList<ObjectId> Order(DrawCtl& canvas)
+QList<ObjectId> Order(Drawing& drawing)
 {
     QList<ObjectId> ids;
-    for (const ObjectData& o : canvas.document().Objects())
+    for (const ObjectData& o : drawing.document().Objects())
         ids.append(o.id);
     return ids;
 }
@@ -25,8 +26,8 @@ QList<ObjectId> Order(DrawCtl& canvas)
 
 TEST(Objects, ItemByIdOfAMissingIdGives30003InvalidParameter)
 {
-    DrawCtl canvas;
-    Objects objects = canvas.ActivePage().Objects();
+    Drawing drawing;
+    Objects objects = drawing.ActivePage().Objects();
     const ObjectId id = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5).ObjectId();
     EXPECT_EQ(objects.ItemById(id).TypeCode(), ShapeCode::Rectangle);
     for (ObjectId missing : {0, -5, id + 1}) {
@@ -47,11 +48,11 @@ TEST(Objects, ItemByIdOfAMissingIdGives30003InvalidParameter)
 
 TEST(Objects, ObjectAddedHasFiredWhenAddTextAndAddPictureReturn)
 {
-    DrawCtl canvas;
-    Objects objects = canvas.ActivePage().Objects();
+    Drawing drawing;
+    Objects objects = drawing.ActivePage().Objects();
     ObjectId reported = 0;
     int countWhenReported = -1;
-    QObject::connect(&canvas, &DrawCtl::ObjectAdded, [&](int, ObjectId id) {
+    QObject::connect(&drawing.document(), &Document::objectAdded, [&](int, ObjectId id) {
         reported = id;
         countWhenReported = objects.Count();
         // The handler can already address the new object.
@@ -75,8 +76,8 @@ TEST(Objects, ObjectAddedHasFiredWhenAddTextAndAddPictureReturn)
 
 TEST(Objects, TextObjectsTakeTheirFontAndSizeToTheirText)
 {
-    DrawCtl canvas;
-    DrawObject text = canvas.ActivePage().Objects().AddText(QStringLiteral("Label"), 4, 6);
+    Drawing drawing;
+    DrawObject text = drawing.ActivePage().Objects().AddText(QStringLiteral("Label"), 4, 6);
     text.Text().Font().setFaceName(QStringLiteral("Liberation Sans"));
     text.Text().Font().setSize(10);
     const double smallWidth = text.Width();
@@ -93,7 +94,7 @@ TEST(Objects, TextObjectsTakeTheirFontAndSizeToTheirText)
 
 TEST(Clipboard, PasteKeepsProtectionAndPlacesGiveNewIds)
 {
-    DrawCtl master, work;
+    Drawing master, work;
     Objects from = master.ActivePage().Objects();
     DrawObject locked = from.AddShape(ShapeCode::Ellipse, 10, 12, 8, 6);
     locked.Protection().setLocked(true);
@@ -148,32 +149,32 @@ TEST(Selection, ZOrderMovesTheSelectionAndKeepsItsOrder)
         {ZOrderMove::Forward, {5}, {1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
-        DrawCtl canvas;
-        Objects objects = canvas.ActivePage().Objects();
+        Drawing drawing;
+        Objects objects = drawing.ActivePage().Objects();
         QList<ObjectId> ids;
         for (int i = 0; i < 5; ++i)
             ids.append(objects.AddShape(ShapeCode::Rectangle, i, i, 3, 3).ObjectId());
-        canvas.ActivePage().Selection().Clear();
+        drawing.ActivePage().Selection().Clear();
         for (int p : c.selected)
             objects.ItemById(ids[p - 1]).AddToSelection();
-        canvas.ActivePage().Selection().Items().ZOrder(c.move);
+        drawing.ActivePage().Selection().Items().ZOrder(c.move);
         QList<ObjectId> expected;
         for (int p : c.expected)
             expected.append(ids[p - 1]);
-        EXPECT_EQ(Order(canvas), expected) << "move " << c.move;
+        EXPECT_EQ(Order(drawing), expected) << "move " << c.move;
         // Undo puts the old order back; a move that changed nothing left no step.
         if (expected != ids)
-            canvas.Undo();
-        EXPECT_EQ(Order(canvas), ids);
+            drawing.Undo();
+        EXPECT_EQ(Order(drawing), ids);
     }
-    DrawCtl canvas;
-    EXPECT_EQ(ErrorOf([&] { canvas.ActivePage().Selection().Items().ZOrder(4); }), 30003);
+    Drawing drawing;
+    EXPECT_EQ(ErrorOf([&] { drawing.ActivePage().Selection().Items().ZOrder(4); }), 30003);
 }
 
 TEST(Selection, GroupAndUngroupKeepMembersIdsAndPlace)
 {
-    DrawCtl canvas;
-    Page page = canvas.ActivePage();
+    Drawing drawing;
+    Page page = drawing.ActivePage();
     Objects objects = page.Objects();
     const ObjectId bottom = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5).ObjectId();
     const ObjectId a = objects.AddShape(ShapeCode::Ellipse, 10, 10, 5, 5).ObjectId();
@@ -187,7 +188,7 @@ TEST(Selection, GroupAndUngroupKeepMembersIdsAndPlace)
     ASSERT_EQ(objects.Count(), 4);
     const DrawObject group = page.Selection().Items().Item(1);
     EXPECT_EQ(group.TypeCode(), ShapeCode::Group);
-    EXPECT_EQ(Order(canvas), (QList<ObjectId>{bottom, middle, group.ObjectId(), top}));
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{bottom, middle, group.ObjectId(), top}));
     EXPECT_EQ(group.Left(), 10);
     EXPECT_EQ(group.Top(), 10);
     // Grouped objects are still found by id and can be formatted.
@@ -201,37 +202,37 @@ TEST(Selection, GroupAndUngroupKeepMembersIdsAndPlace)
     EXPECT_EQ(objects.ItemById(a).Fill().FillColor(), 0x00FF00u);
 
     page.Selection().Items().Ungroup();
-    EXPECT_EQ(Order(canvas), (QList<ObjectId>{bottom, middle, a, b, top}));
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{bottom, middle, a, b, top}));
     EXPECT_EQ(page.Selection().Items().Count(), 2);
     EXPECT_EQ(objects.ItemById(a).Left(), 12);
     EXPECT_THROW(objects.ItemById(group.ObjectId()), RuntimeError);
 
     // Undo of the ungroup brings the group back; undo of the move and the
     // fills, then of the group, the original five.
-    canvas.Undo();
+    drawing.Undo();
     EXPECT_EQ(objects.Count(), 4);
-    while (canvas.document().UndoStack().index() > 5)
-        canvas.Undo();
-    EXPECT_EQ(Order(canvas), (QList<ObjectId>{bottom, a, middle, b, top}));
+    while (drawing.document().UndoStack().index() > 5)
+        drawing.Undo();
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{bottom, a, middle, b, top}));
     EXPECT_EQ(objects.ItemById(a).Left(), 10);
 }
 
 TEST(Selection, GroupingFewerThanTwoObjectsChangesNothing)
 {
-    DrawCtl canvas;
-    Objects objects = canvas.ActivePage().Objects();
+    Drawing drawing;
+    Objects objects = drawing.ActivePage().Objects();
     objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5).Select();
-    const int steps = canvas.document().UndoStack().count();
-    canvas.ActivePage().Selection().Items().Group();
+    const int steps = drawing.document().UndoStack().count();
+    drawing.ActivePage().Selection().Items().Group();
     EXPECT_EQ(objects.Count(), 1);
     EXPECT_EQ(objects.Item(1).TypeCode(), ShapeCode::Rectangle);
-    EXPECT_EQ(canvas.document().UndoStack().count(), steps);
+    EXPECT_EQ(drawing.document().UndoStack().count(), steps);
 }
 
 TEST(UndoRedo, ProgrammaticChangesAreUndoneAndRedone)
 {
-    DrawCtl canvas;
-    Page page = canvas.ActivePage();
+    Drawing drawing;
+    Page page = drawing.ActivePage();
     Objects objects = page.Objects();
     DrawObject shape = objects.AddShape(ShapeCode::Rectangle, 1, 2, 10, 5);
     const ObjectId id = shape.ObjectId();
@@ -241,21 +242,21 @@ TEST(UndoRedo, ProgrammaticChangesAreUndoneAndRedone)
     shape.Delete();
     EXPECT_EQ(objects.Count(), 0);
 
-    canvas.Undo();   // delete
+    drawing.Undo();   // delete
     ASSERT_EQ(objects.Count(), 1);
     EXPECT_EQ(objects.Item(1).ObjectId(), id);
-    canvas.Undo();   // page width
+    drawing.Undo();   // page width
     EXPECT_EQ(page.Width(), 60);
-    canvas.Undo();   // move
+    drawing.Undo();   // move
     EXPECT_EQ(shape.Left(), 1);
-    canvas.Undo();   // fill
+    drawing.Undo();   // fill
     EXPECT_EQ(shape.Fill().FillColor(), 0xFFFFFFu);
-    canvas.Undo();   // add
+    drawing.Undo();   // add
     EXPECT_EQ(objects.Count(), 0);
-    canvas.Undo();   // nothing more
-    canvas.Redo();
-    canvas.Redo();
-    canvas.Redo();
+    drawing.Undo();   // nothing more
+    drawing.Redo();
+    drawing.Redo();
+    drawing.Redo();
     EXPECT_EQ(shape.Left(), 20);
     EXPECT_EQ(shape.Fill().FillColor(), 0x0000FFu);
     EXPECT_EQ(shape.ObjectId(), id);
@@ -263,7 +264,7 @@ TEST(UndoRedo, ProgrammaticChangesAreUndoneAndRedone)
 
 TEST(UndoRedo, CutTakesTheSelectionAndUndoBringsItBack)
 {
-    DrawCtl a, b;
+    Drawing a, b;
     Objects objects = a.ActivePage().Objects();
     objects.AddShape(ShapeCode::Hexagon, 0, 0, 5, 5).Select();
     objects.AddShape(ShapeCode::Octagon, 0, 0, 5, 5);
@@ -279,38 +280,38 @@ TEST(UndoRedo, CutTakesTheSelectionAndUndoBringsItBack)
 
 TEST(UndoRedo, ALoadStartsAFreshHistory)
 {
-    DrawCtl canvas;
-    canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
-    const QByteArray stored = canvas.SaveToMemory();
-    canvas.ActivePage().Objects().Clear();
-    canvas.LoadFromMemory(stored);
-    canvas.Undo();
-    EXPECT_EQ(canvas.ActivePage().Objects().Count(), 1);
+    Drawing drawing;
+    drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
+    const QByteArray stored = drawing.SaveToMemory();
+    drawing.ActivePage().Objects().Clear();
+    drawing.LoadFromMemory(stored);
+    drawing.Undo();
+    EXPECT_EQ(drawing.ActivePage().Objects().Count(), 1);
 }
 
 TEST(SelectionFont, SetsTheFontOfSelectedTextOnly)
 {
-    DrawCtl canvas;
-    Objects objects = canvas.ActivePage().Objects();
+    Drawing drawing;
+    Objects objects = drawing.ActivePage().Objects();
     DrawObject text = objects.AddText(QStringLiteral("one"), 0, 0);
     DrawObject box = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
     DrawObject other = objects.AddText(QStringLiteral("not selected"), 0, 10);
     text.Select();
     box.AddToSelection();
-    canvas.SetSelectionFont(QStringLiteral("Liberation Serif"), 12, true, false, true, false);
+    drawing.SetSelectionFont(QStringLiteral("Liberation Serif"), 12, true, false, true, false);
     EXPECT_EQ(text.Text().Font().FaceName(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(text.Text().Font().Size(), 12);
     EXPECT_TRUE(text.Text().Font().Bold());
     EXPECT_TRUE(text.Text().Font().Underline());
     EXPECT_FALSE(text.Text().Font().Italic());
     EXPECT_EQ(other.Text().Font().Size(), 18);
-    EXPECT_EQ(ErrorOf([&] { canvas.SetSelectionFont(QStringLiteral("x"), 0, false, false, false, false); }), 380);
+    EXPECT_EQ(ErrorOf([&] { drawing.SetSelectionFont(QStringLiteral("x"), 0, false, false, false, false); }), 380);
 }
 
 TEST(SelectionItems, FormatEverySelectedObjectAndReadTheFirst)
 {
-    DrawCtl canvas;
-    Page page = canvas.ActivePage();
+    Drawing drawing;
+    Page page = drawing.ActivePage();
     Objects objects = page.Objects();
     DrawObject a = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
     DrawObject b = objects.AddShape(ShapeCode::Ellipse, 0, 0, 5, 5);
@@ -351,10 +352,10 @@ TEST(SelectionItems, FormatEverySelectedObjectAndReadTheFirst)
 
 TEST(SelectionItems, SelectionDeleteAndClearAll)
 {
-    DrawCtl canvas;
-    Page page = canvas.ActivePage();
+    Drawing drawing;
+    Page page = drawing.ActivePage();
     Objects objects = page.Objects();
-    QSignalSpy changes(&canvas, &DrawCtl::SelectionChange);
+    QSignalSpy changes(&drawing.document(), &Document::selectionChanged);
     objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
     objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
     objects.SelectAll();
@@ -369,8 +370,8 @@ TEST(SelectionItems, SelectionDeleteAndClearAll)
 
 TEST(GroupedObjects, DeletingAMemberLeavesTheRestGrouped)
 {
-    DrawCtl canvas;
-    Page page = canvas.ActivePage();
+    Drawing drawing;
+    Page page = drawing.ActivePage();
     Objects objects = page.Objects();
     DrawObject a = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5);
     DrawObject b = objects.AddShape(ShapeCode::Rectangle, 10, 0, 5, 5);
@@ -384,14 +385,14 @@ TEST(GroupedObjects, DeletingAMemberLeavesTheRestGrouped)
     a.Delete();
     EXPECT_EQ(objects.Count(), 0);
     // What is left always stores and loads.
-    DrawCtl other;
-    other.LoadFromMemory(canvas.SaveToMemory());
+    Drawing other;
+    other.LoadFromMemory(drawing.SaveToMemory());
 }
 
 TEST(Geometry, ResizingScalesPointsAndRotationIsKeptInOneTurn)
 {
-    DrawCtl canvas;
-    DrawObject line = canvas.ActivePage().Objects().AddPath(ShapeCode::Line, {QPointF(10, 10), QPointF(20, 30)});
+    Drawing drawing;
+    DrawObject line = drawing.ActivePage().Objects().AddPath(ShapeCode::Line, {QPointF(10, 10), QPointF(20, 30)});
     EXPECT_EQ(line.Width(), 10);
     EXPECT_EQ(line.Height(), 20);
     line.setWidth(20);
@@ -399,5 +400,5 @@ TEST(Geometry, ResizingScalesPointsAndRotationIsKeptInOneTurn)
     line.setRotation(-30);
     EXPECT_EQ(line.Rotation(), 330);
     EXPECT_EQ(ErrorOf([&] { line.setLeft(std::nan("")); }), 380);
-    EXPECT_EQ(ErrorOf([&] { canvas.ActivePage().setWidth(0); }), 380);
+    EXPECT_EQ(ErrorOf([&] { drawing.ActivePage().setWidth(0); }), 380);
 }

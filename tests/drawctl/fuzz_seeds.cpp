@@ -1,9 +1,9 @@
 // Writes a few stored drawings into a folder, the seeds the fuzz run starts
 // from: an empty drawing, one of each shape, a group, and a clipboard copy.
 
-#include "document.h"
-#include "page.h"
-#include "serialisation.h"
+#include "drawctl/document.h"
+#include "drawctl/page.h"
+#include "drawctl/serialisation.h"
 
 #include <QCoreApplication>
 #include <QDir>

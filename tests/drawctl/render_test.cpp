@@ -1,7 +1,7 @@
-#include "colors.h"
-#include "drawctl.h"
-#include "renderer.h"
-#include "runtime_error.h"
+#include "drawctl/colors.h"
+#include "drawctl/drawing.h"
+#include "drawctl/renderer.h"
+#include "runtime/runtime_error.h"
 #include "sample_drawing.h"
 
 #include <QDir>
@@ -18,11 +18,11 @@ namespace {
 
 bool IsWhite(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
 
-QImage Export(DrawCtl& canvas, double w, double h, int format = 2)
+QImage Export(Drawing& drawing, double w, double h, int format = 2)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.png"));
-    canvas.ExportBitmap(w, h, path, format);
+    drawing.ExportBitmap(w, h, path, format);
     QImage image(path);
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -31,11 +31,11 @@ QImage Export(DrawCtl& canvas, double w, double h, int format = 2)
 
 TEST(ExportBitmap, AFilledRectangleHasItsEdgesWhereItsMillimetresSay)
 {
-    DrawCtl canvas;
-    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 10, 5, 20, 10);
+    Drawing drawing;
+    DrawObject rect = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 10, 5, 20, 10);
     rect.Fill().setFillColor(0x0000FF);   // red
     rect.Line().setVisible(false);
-    const QImage image = Export(canvas, 63.5, 38.1);
+    const QImage image = Export(drawing, 63.5, 38.1);
     ASSERT_EQ(image.width(), 750);        // 63.5 mm at 300 dpi
     ASSERT_EQ(image.height(), 450);
     EXPECT_EQ(image.dotsPerMeterX(), 11811);
@@ -55,7 +55,7 @@ TEST(ExportBitmap, AFilledRectangleHasItsEdgesWhereItsMillimetresSay)
 
     // With its outline: a 0.25 mm black line centred on the edge, 3 px wide.
     rect.Line().setVisible(true);
-    const QImage outlined = Export(canvas, 63.5, 38.1);
+    const QImage outlined = Export(drawing, 63.5, 38.1);
     EXPECT_LT(qRed(outlined.pixel(118, midY)), 20);
     EXPECT_TRUE(IsWhite(outlined.pixel(115, midY)));
     EXPECT_TRUE(red(outlined.pixel(121, midY)));
@@ -63,26 +63,26 @@ TEST(ExportBitmap, AFilledRectangleHasItsEdgesWhereItsMillimetresSay)
 
 TEST(ExportBitmap, FormatPicksTheResolutionAndFailuresAreReported)
 {
-    DrawCtl canvas;
-    EXPECT_EQ(Export(canvas, 25.4, 12.7, 3).size(), QSize(600, 300));
-    EXPECT_EQ(Export(canvas, 25.4, 12.7, 2).size(), QSize(300, 150));
+    Drawing drawing;
+    EXPECT_EQ(Export(drawing, 25.4, 12.7, 3).size(), QSize(600, 300));
+    EXPECT_EQ(Export(drawing, 25.4, 12.7, 2).size(), QSize(300, 150));
     try {
-        canvas.ExportBitmap(10, 10, QStringLiteral("/nonexistent-folder/x.bmp"), 2);
+        drawing.ExportBitmap(10, 10, QStringLiteral("/nonexistent-folder/x.bmp"), 2);
         ADD_FAILURE();
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), ErrNo::PathFileAccessError);
     }
-    EXPECT_THROW(canvas.ExportBitmap(0, 10, QStringLiteral("/tmp/x.bmp"), 2), RuntimeError);
+    EXPECT_THROW(drawing.ExportBitmap(0, 10, QStringLiteral("/tmp/x.bmp"), 2), RuntimeError);
 }
 
 TEST(Rendering, EveryObjectOfTheSamplePaintsInsideItsBox)
 {
     QTemporaryDir dir;
-    DrawCtl canvas;
-    sample::BuildEveryKind(canvas, dir.path());
+    Drawing drawing;
+    sample::BuildEveryKind(drawing, dir.path());
     const double dpi = 300, ppm = dpi / 25.4;
-    for (const ObjectData& object : canvas.document().Objects()) {
-        DrawingData one = canvas.document().Data();
+    for (const ObjectData& object : drawing.document().Objects()) {
+        DrawingData one = drawing.document().Data();
         one.objects = {object};
         if (object.lens.active) {
             // A lens shows what lies beneath it: put something there.
@@ -106,8 +106,8 @@ TEST(Rendering, EveryObjectOfTheSamplePaintsInsideItsBox)
     }
     // To look at the sample: MARQUILL_LOOK_AT=<folder>.
     if (const QString folder = qEnvironmentVariable("MARQUILL_LOOK_AT"); !folder.isEmpty()) {
-        canvas.ExportBitmap(120, 80, QDir(folder).filePath(QStringLiteral("every_kind.png")), 2);
-        const QImage fine = RenderImage(canvas.document().Data(), 120, 80, 600);
+        drawing.ExportBitmap(120, 80, QDir(folder).filePath(QStringLiteral("every_kind.png")), 2);
+        const QImage fine = RenderImage(drawing.document().Data(), 120, 80, 600);
         fine.copy(0, 1150, 1000, 450).save(QDir(folder).filePath(QStringLiteral("every_kind_text.png")));
         fine.copy(1150, 700, 700, 500).save(QDir(folder).filePath(QStringLiteral("every_kind_dimension.png")));
     }
@@ -121,11 +121,11 @@ TEST(Rendering, SystemColoursAreTranslatedBeforePainting)
     EXPECT_EQ(ToQColor(0x80000001), QColor(0, 0, 0));
     EXPECT_EQ(ToQColor(0x80000019), QColor(Qt::black));   // past the last system colour
 
-    DrawCtl canvas;
-    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 10, 10);
+    Drawing drawing;
+    DrawObject rect = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 10, 10);
     rect.Fill().setFillColor(0x8000000D);   // highlight
     rect.Line().setVisible(false);
-    const QImage image = Export(canvas, 10, 10);
+    const QImage image = Export(drawing, 10, 10);
     EXPECT_EQ(QColor(image.pixel(50, 50)), QGuiApplication::palette().color(QPalette::Highlight).toRgb());
 }
 
@@ -149,8 +149,8 @@ TEST(Rendering, LensEffectsChangeWhatLiesBeneath)
         {LensType::Transparency, 0, qRgb(0, 0, 0), qRgb(0, 128, 0)},          // half the lens's green fill
     };
     for (const Case& c : cases) {
-        DrawCtl canvas;
-        Objects objects = canvas.ActivePage().Objects();
+        Drawing drawing;
+        Objects objects = drawing.ActivePage().Objects();
         DrawObject under = objects.AddShape(ShapeCode::Rectangle, 0, 0, 20, 10);
         under.Fill().setFillColor(qRed(c.under) | (qGreen(c.under) << 8) | (qBlue(c.under) << 16));
         under.Line().setVisible(false);
@@ -162,7 +162,7 @@ TEST(Rendering, LensEffectsChangeWhatLiesBeneath)
         lens.Lens().Effect().setPercent(c.percent);
         lens.Lens().Effect().setStartColor(0x0000FF);
         lens.Lens().Effect().setEndColor(0xFFFFFF);
-        const QImage image = Export(canvas, 20, 10);
+        const QImage image = Export(drawing, 20, 10);
         const QColor got(image.pixel(180, 60)), expected(c.expected);
         EXPECT_NEAR(got.red(), expected.red(), 2) << "lens " << c.type;
         EXPECT_NEAR(got.green(), expected.green(), 2) << "lens " << c.type;
@@ -176,11 +176,11 @@ TEST(Rendering, PicturesAreScaledIntoTheirBox)
     QTemporaryDir dir;
     const auto pictures = sample::WritePictures(dir.path());
     for (const char* format : {"bmp", "png", "svg"}) {
-        DrawCtl canvas;
+        Drawing drawing;
         const Picture picture = Picture::LoadFile(pictures.value(QLatin1String(format)));
-        DrawObject object = canvas.ActivePage().Objects().AddPicture(picture, 5, 5, 40, 10);
+        DrawObject object = drawing.ActivePage().Objects().AddPicture(picture, 5, 5, 40, 10);
         object.setPictureOption(false);   // stretched
-        const QImage image = Export(canvas, 50, 20);
+        const QImage image = Export(drawing, 50, 20);
         const double ppm = 300 / 25.4;
         auto at = [&](double x, double y) { return QColor(image.pixel(int(x * ppm), int(y * ppm))); };
         // Just inside each corner of the box: the picture; just outside: white.
@@ -190,10 +190,10 @@ TEST(Rendering, PicturesAreScaledIntoTheirBox)
         EXPECT_TRUE(IsWhite(at(25, 15.3).rgb())) << format;
     }
     // The SVG's bars reach from 1/10 to 9/10 of its height, stretched with the box.
-    DrawCtl canvas;
-    canvas.ActivePage().Objects().AddPicture(Picture::LoadFile(pictures.value(QStringLiteral("svg"))), 0, 0, 20, 40)
+    Drawing drawing;
+    drawing.ActivePage().Objects().AddPicture(Picture::LoadFile(pictures.value(QStringLiteral("svg"))), 0, 0, 20, 40)
         .setPictureOption(false);
-    const QImage image = Export(canvas, 20, 40);
+    const QImage image = Export(drawing, 20, 40);
     const double ppm = 300 / 25.4;
     EXPECT_LT(qRed(image.pixel(int(1.5 * ppm), int(4.5 * ppm))), 30);
     EXPECT_TRUE(IsWhite(image.pixel(int(1.5 * ppm), int(3.5 * ppm))));
@@ -226,18 +226,18 @@ TEST(Rendering, UnreadablePicturesAreRefused)
 
 TEST(Rendering, RenderToDCPutsTheLabelAtTheGivenPlace)
 {
-    DrawCtl canvas;
-    DrawObject rect = canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 40, 20);
+    Drawing drawing;
+    DrawObject rect = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 0, 0, 40, 20);
     rect.Fill().setFillColor(0x000000);
     rect.Line().setVisible(false);
-    canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 45, 0, 10, 10).Fill().setFillColor(0);
+    drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 45, 0, 10, 10).Fill().setFillColor(0);
     QImage target(400, 200, QImage::Format_RGB32);
     target.setDotsPerMeterX(3780);   // 96 dpi
     target.setDotsPerMeterY(3780);
     target.fill(Qt::white);
     QPainter p(&target);
     // Only the 40 x 20 mm label, at the top-left, whatever the sheet offsets.
-    canvas.RenderToDC(p, 0, 0, 40, 20, 7.5, 12.0);
+    drawing.RenderToDC(p, 0, 0, 40, 20, 7.5, 12.0);
     p.end();
     const double ppm = 96 / 25.4;
     EXPECT_EQ(qRed(target.pixel(2, 2)), 0);

@@ -50,10 +50,10 @@ QMap<QString, QString> WritePictures(const QString& folder)
     return paths;
 }
 
-void BuildEveryKind(DrawCtl& canvas, const QString& folder)
+void BuildEveryKind(Drawing& drawing, const QString& folder)
 {
     const auto pictures = WritePictures(folder);
-    Page page = canvas.ActivePage();
+    Page page = drawing.ActivePage();
     page.setWidth(120);
     page.setHeight(80);
     Objects objects = page.Objects();
@@ -114,12 +114,12 @@ void BuildEveryKind(DrawCtl& canvas, const QString& folder)
     link.Line().setEndArrow(static_cast<qint32>(ArrowHead::Open));
     objects.AddPath(ShapeCode::DimensionBar, {QPointF(48, 42), QPointF(73, 42)}).Text().Font().setSize(7);
     DrawObject polygon = objects.AddPath(ShapeCode::Freeform, {QPointF(76, 33), QPointF(88, 35), QPointF(84, 44), QPointF(78, 41)},
-                                         static_cast<qint32>(PolyKind::Polygon), true);
+                                         PolyKind::Polygon, true);
     polygon.Fill().setFillColor(0x90EE90);
     objects.AddPath(ShapeCode::Freeform, {QPointF(90, 44), QPointF(94, 33), QPointF(99, 43), QPointF(104, 34)},
-                    static_cast<qint32>(PolyKind::Curve), false).Line().setWidth(0.4);
+                    PolyKind::Curve, false).Line().setWidth(0.4);
     objects.AddPath(ShapeCode::Freeform, {QPointF(106, 44), QPointF(108, 36), QPointF(111, 40), QPointF(113, 33), QPointF(117, 42)},
-                    static_cast<qint32>(PolyKind::FreeHand), false);
+                    PolyKind::FreeHand, false);
 
     // Text.
     DrawObject text = objects.AddText(QStringLiteral("Plain Text Ag"), 3, 47);

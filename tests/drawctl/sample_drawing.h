@@ -2,7 +2,7 @@
 // A drawing that holds every kind of object, fill, line and effect the
 // control has, for the round-trip, rendering and look-at tests.
 
-#include "drawctl.h"
+#include "drawctl/drawing.h"
 
 #include <QString>
 
@@ -12,8 +12,8 @@ namespace sample {
 // by suffix: "bmp", "jpg", "gif", "png", "svg".
 QMap<QString, QString> WritePictures(const QString& folder);
 
-// Fills the canvas's drawing (page 120 x 80 mm) with one object of each
+// Fills the drawing (page 120 x 80 mm) with one object of each
 // kind; pictures are read from folder.
-void BuildEveryKind(drawctl::DrawCtl& canvas, const QString& folder);
+void BuildEveryKind(drawctl::Drawing& drawing, const QString& folder);
 
 } // namespace sample

@@ -1,11 +1,11 @@
-#include "drawctl.h"
-#include "runtime_error.h"
+#include "drawctl/drawing.h"
+#include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 #include "sample_drawing.h"
-#include "serialisation.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
-#include "error_of.h"
+#include "support/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -51,35 +51,35 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        sample::BuildEveryKind(canvas, folder.path());
+        sample::BuildEveryKind(drawing, folder.path());
     }
     QTemporaryDir folder;
-    DrawCtl canvas;
+    Drawing drawing;
 };
 
 } // namespace
 
 TEST_F(StoredForm, EveryObjectPropertyAndIdSurvivesWithAndWithoutTheTrailingZero)
 {
-    ViewData view = canvas.document().View();
+    ViewData view = drawing.document().View();
     view.zoom = 175;
     view.showGrid = true;
     view.snapToGrid = true;
     view.showHorizontalRuler = true;
     view.measurementUnits = 1;
     view.allowErrorReporting = true;
-    canvas.document().SetView(view);
-    canvas.ActivePage().setLandscape(true);
-    canvas.ActivePage().setGridSpacingX(2.5);
-    canvas.ActivePage().setGridSpacingY(4);
+    drawing.document().SetView(view);
+    drawing.ActivePage().setLandscape(true);
+    drawing.ActivePage().setGridSpacingX(2.5);
+    drawing.ActivePage().setGridSpacingY(4);
 
-    const DrawingData original = canvas.document().Data();
-    const QByteArray stored = canvas.SaveToMemory();
+    const DrawingData original = drawing.document().Data();
+    const QByteArray stored = drawing.SaveToMemory();
     QByteArray withZero = stored;
     withZero.append('\0');
 
     for (const QByteArray& bytes : {stored, withZero}) {
-        DrawCtl other;
+        Drawing other;
         other.LoadFromMemory(bytes);
         const DrawingData& loaded = other.document().Data();
         EXPECT_EQ(loaded.page, original.page);
@@ -100,7 +100,7 @@ TEST_F(StoredForm, EveryObjectPropertyAndIdSurvivesWithAndWithoutTheTrailingZero
 TEST_F(StoredForm, TheSampleCoversEveryShapeFillAndPictureFormat)
 {
     QSet<qint32> codes, fills;
-    ForEachObject(canvas.document().Objects(), [&](const ObjectData& o) {
+    ForEachObject(drawing.document().Objects(), [&](const ObjectData& o) {
         codes.insert(o.typeCode);
         if (o.fill.filled)
             fills.insert(o.fill.fillType);
@@ -113,8 +113,8 @@ TEST_F(StoredForm, TheSampleCoversEveryShapeFillAndPictureFormat)
 
 TEST_F(StoredForm, NewObjectsAfterALoadGetIdsNoObjectHad)
 {
-    const QByteArray stored = canvas.SaveToMemory();
-    DrawCtl other;
+    const QByteArray stored = drawing.SaveToMemory();
+    Drawing other;
     other.LoadFromMemory(stored);
     QSet<ObjectId> ids;
     ForEachObject(other.document().Objects(), [&](const ObjectData& o) { ids.insert(o.id); });
@@ -124,8 +124,8 @@ TEST_F(StoredForm, NewObjectsAfterALoadGetIdsNoObjectHad)
 
 TEST_F(StoredForm, DamagedBytesAreRefusedAndTheDrawingStaysAsItWas)
 {
-    const QByteArray stored = canvas.SaveToMemory();
-    DrawCtl target;
+    const QByteArray stored = drawing.SaveToMemory();
+    Drawing target;
     target.ActivePage().Objects().AddText(QStringLiteral("keep me"), 1, 1);
     const DrawingData before = target.document().Data();
 

@@ -96,4 +96,4 @@ ObjectId CanvasTest::AddRect(double x, double y, double w, double h)
     return canvas.ActivePage().Objects().AddShape(ShapeCode::Rectangle, x, y, w, h).ObjectId();
 }
 
-Drawing Snapshot(const Document& doc) { return Drawing{doc.Objects(), doc.Page()}; }
+DrawingSnapshot Snapshot(const Document& doc) { return DrawingSnapshot{doc.Objects(), doc.Page()}; }

@@ -4,7 +4,7 @@
 // quarter millimetre falls on a whole pixel. Mouse and key input goes
 // through QTest; the control's signals are recorded in order.
 
-#include "drawctl.h"
+#include "drawctl/widgets/drawctl.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -39,9 +39,9 @@ protected:
 
 // The objects and the page, which undo must restore exactly (the next free
 // id is not part of what the user sees).
-struct Drawing {
+struct DrawingSnapshot {
     QList<drawctl::ObjectData> objects;
     drawctl::PageData page;
-    bool operator==(const Drawing&) const = default;
+    bool operator==(const DrawingSnapshot&) const = default;
 };
-Drawing Snapshot(const drawctl::Document& doc);
+DrawingSnapshot Snapshot(const drawctl::Document& doc);

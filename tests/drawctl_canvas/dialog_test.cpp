@@ -1,8 +1,8 @@
 // The control's format dialogs, driven through their controls while they run.
 
+#include "drawctl/widgets/dialogs/format_dialog.h"
+#include "drawctl/widgets/dialogs/textures.h"
 #include "canvas_fixture.h"
-#include "dialogs/format_dialog.h"
-#include "dialogs/textures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -127,7 +127,7 @@ const QList<DialogCase>& Cases()
 
 TEST_F(DialogTest, EachDialogPreviewsOnTheSelectionKeepsItOnOkAsOneStep)
 {
-    const Drawing start = Snapshot(doc());
+    const DrawingSnapshot start = Snapshot(doc());
     for (const DialogCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const int steps = doc().UndoStack().index();
@@ -156,7 +156,7 @@ TEST_F(DialogTest, CancelRestoresTheSelectionAndLeavesNothingToRedo)
     canvas.ActivePage().Objects().ItemById(rect).PlaceAt(12, 12);   // something to undo afterwards
     for (const DialogCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        const Drawing before = Snapshot(doc());
+        const DrawingSnapshot before = Snapshot(doc());
         const int steps = doc().UndoStack().count();
         const bool changed = WhileOpen([&] { return (canvas.*c.open)(); }, [&](QDialog& d) {
             c.set(d);

@@ -74,7 +74,7 @@ TEST_F(CanvasTest, DrawingSnapsToTheGridWhenSnappingIsOn)
 
 TEST_F(CanvasTest, PolygonClicksThenEndPolygonMakeOnePolygonThroughThePoints)
 {
-    SetTool(EditMode::Draw, ShapeCode::Freeform, static_cast<qint32>(PolyKind::Polygon));
+    SetTool(EditMode::Draw, ShapeCode::Freeform, PolyKind::Polygon);
     const QList<QPointF> clicks = {{10, 10}, {40, 12}, {35, 40}, {12, 30}};
     for (const QPointF& p : clicks)
         Click(p);
@@ -83,7 +83,7 @@ TEST_F(CanvasTest, PolygonClicksThenEndPolygonMakeOnePolygonThroughThePoints)
     ASSERT_EQ(doc().Objects().size(), 1);
     const DrawObject polygon = canvas.ActivePage().Objects().Item(1);
     EXPECT_EQ(polygon.TypeCode(), ShapeCode::Freeform);
-    EXPECT_EQ(polygon.PolyKind(), static_cast<qint32>(PolyKind::Polygon));
+    EXPECT_EQ(polygon.PolyKind(), PolyKind::Polygon);
     EXPECT_TRUE(polygon.Closed());
     EXPECT_EQ(polygon.Points(), clicks);
     EXPECT_EQ(events.filter(QStringLiteral("added")).size(), 1);
@@ -95,7 +95,7 @@ TEST_F(CanvasTest, PolygonClicksThenEndPolygonMakeOnePolygonThroughThePoints)
 
 TEST_F(CanvasTest, PathsEndByDoubleClickEnterOrAClickOnTheFirstPointAndEscapeDropsThem)
 {
-    const qint32 curve = static_cast<qint32>(PolyKind::Curve);
+    const qint32 curve = PolyKind::Curve;
     SetTool(EditMode::Draw, ShapeCode::Freeform, curve);
     Click({10, 10});
     Click({20, 30});
@@ -129,7 +129,7 @@ TEST_F(CanvasTest, PathsEndByDoubleClickEnterOrAClickOnTheFirstPointAndEscapeDro
 
 TEST_F(CanvasTest, ChangingTheToolKeepsThePolygonBeingDrawn)
 {
-    SetTool(EditMode::Draw, ShapeCode::Freeform, static_cast<qint32>(PolyKind::Polygon));
+    SetTool(EditMode::Draw, ShapeCode::Freeform, PolyKind::Polygon);
     Click({10, 10});
     Click({30, 10});
     Click({20, 30});
@@ -140,14 +140,14 @@ TEST_F(CanvasTest, ChangingTheToolKeepsThePolygonBeingDrawn)
 
 TEST_F(CanvasTest, FreeHandFollowsTheMouseWhileTheButtonIsDown)
 {
-    SetTool(EditMode::Draw, ShapeCode::Freeform, static_cast<qint32>(PolyKind::FreeHand));
+    SetTool(EditMode::Draw, ShapeCode::Freeform, PolyKind::FreeHand);
     Press({10, 10});
     for (int i = 1; i <= 20; ++i)
         MoveTo({10 + i * 1.0, 10 + (i % 2 == 0 ? 0 : 5)});
     Release({30, 10});
     ASSERT_EQ(doc().Objects().size(), 1);
     const DrawObject drawn = canvas.ActivePage().Objects().Item(1);
-    EXPECT_EQ(drawn.PolyKind(), static_cast<qint32>(PolyKind::FreeHand));
+    EXPECT_EQ(drawn.PolyKind(), PolyKind::FreeHand);
     EXPECT_FALSE(drawn.Closed());
     const QList<QPointF> points = drawn.Points();
     EXPECT_EQ(points.first(), QPointF(10, 10));

@@ -1,8 +1,8 @@
 // Rotating (mode 2), editing points (mode 3), undo and redo of every kind of
 // canvas edit, and the clipboard between canvases.
 
+#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "canvas_fixture.h"
-#include "tools/canvas_geometry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -123,7 +123,7 @@ TEST_F(EditTest, LockedObjectsAreNeitherTurnedNorPointEdited)
 {
     canvas.ActivePage().Objects().ItemById(rect).Protection().setLocked(true);
     canvas.ActivePage().Objects().ItemById(line).Protection().setLocked(true);
-    const Drawing before = Snapshot(doc());
+    const DrawingSnapshot before = Snapshot(doc());
     SetTool(EditMode::Rotate);
     Click({15, 15});
     Drag({25, 15}, {15, 25});
@@ -165,9 +165,9 @@ TEST_F(EditTest, UndoRestoresEachKindOfEditExactlyAndRedoRepeatsIt)
         canvas.LoadFromMemory(start);
         SetTool(EditMode::Select);
         doc().SetSelection({});
-        const Drawing before = Snapshot(doc());
+        const DrawingSnapshot before = Snapshot(doc());
         edit.run();
-        const Drawing after = Snapshot(doc());
+        const DrawingSnapshot after = Snapshot(doc());
         ASSERT_FALSE(after == before) << "the edit changed nothing";
         canvas.Undo();
         EXPECT_TRUE(Snapshot(doc()) == before);

@@ -1,7 +1,7 @@
 // Edit mode 1: selecting, moving, resizing and the keys that edit the selection.
 
+#include "drawctl/widgets/tools/canvas_geometry.h"
 #include "canvas_fixture.h"
-#include "tools/canvas_geometry.h"
 
 #include <QTest>
 
@@ -154,7 +154,7 @@ TEST_F(SelectTest, PinnedObjectsKeepTheirProportionsAndStillMove)
 TEST_F(SelectTest, LockedObjectsCanBeSelectedButNotChanged)
 {
     canvas.ActivePage().Objects().ItemById(a).Protection().setLocked(true);
-    const Drawing before = Snapshot(doc());
+    const DrawingSnapshot before = Snapshot(doc());
     Click({15, 15});
     EXPECT_EQ(doc().Selection(), QList<ObjectId>{a});
     EXPECT_EQ(events.filter(QStringLiteral("selected")), QStringList{QStringLiteral("selected %1").arg(a)});

@@ -1,13 +1,13 @@
 // The main window's commands and the events of its canvases, on an open
 // project.
 
-#include "current_font.h"
-#include "draw_adapter.h"
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "core/current_font.h"
+#include "core/draw_adapter.h"
+#include "core/main_module.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(Commands, ALockedMasterCopyClickedOnALabelChangesNothing)
     big.Text().Font().setSize(10.5);
     window->DrawCtl2->ReportObjectSelected(big.ObjectId());
     EXPECT_EQ(MainModule::lngCurObjId, big.ObjectId());
-    EXPECT_TRUE(CurrentFont::blFontBold);
+    EXPECT_TRUE(MainModule::currentFont.blFontBold);
     EXPECT_TRUE(action("chkBold")->isChecked());
     EXPECT_EQ(window->Combo3->currentText(), QStringLiteral("10"));
 

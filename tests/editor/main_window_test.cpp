@@ -1,10 +1,11 @@
-#include "frmMain.h"
-#include "drawctl.h"
-#include "current_font.h"
-#include "main_module.h"
-#include "merge_state.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "core/current_font.h"
+#include "core/main_module.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmAbout.h"
+#include "editor/frmMain.h"
+#include "mergedb/merge_state.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +89,9 @@ TEST_F(Shell, MenuBarCaptionsAndStateAtLoad)
     EXPECT_EQ(window.Combo1->count(), 10);
     EXPECT_EQ(window.Combo1->itemText(9), QStringLiteral("Custom"));
     EXPECT_EQ(window.Combo3->currentText(), QStringLiteral("18"));
-    EXPECT_EQ(CurrentFont::lngFontSize, 18);
-    EXPECT_EQ(CurrentFont::strFontName, window.Combo2->currentText());
-    EXPECT_FALSE(CurrentFont::strFontName.isEmpty());
+    EXPECT_EQ(MainModule::currentFont.lngFontSize, 18);
+    EXPECT_EQ(MainModule::currentFont.strFontName, window.Combo2->currentText());
+    EXPECT_FALSE(MainModule::currentFont.strFontName.isEmpty());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Marquill"));
 }
 

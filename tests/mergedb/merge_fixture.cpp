@@ -2,10 +2,11 @@
 
 #include "core/error_handler.h"
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -172,6 +173,8 @@ LinkedProjectTest::LinkedProjectTest()
     };
     host.SetDbLoadEnabled = [this](bool on) { dbLoadEnabled = on; };
     host.PrintText = [this](const QString& text, int32_t x, int32_t y) {
+        if (printTextFails)
+            return;
         placedTexts << QStringLiteral("%1@%2,%3").arg(text).arg(x).arg(y);
         MainModule::lngNewObjId = 100 + int32_t(placedTexts.size());
     };
@@ -199,7 +202,7 @@ void LinkedProjectTest::SetLinkedFile(const QString& path)
 {
     rs2.Fields()["DbFilename"] = path;
     rs2.Update();
-    MainModule::strLinkDbFilename = path;
+    MainModule::sheetLayout.strLinkDbFilename = path;
 }
 
 QStringList LinkedProjectTest::FieldLinks()

@@ -5,8 +5,8 @@
 // project record sets made for a test.
 
 #include "modal_driver.h"
-#include "scripted_prompts.h"
-#include "temp_app_dir.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
 
 #include "ado/ado.h"
 #include "mergedb/clsFields.h"
@@ -85,6 +85,7 @@ protected:
     bool projectOpen = true;
     bool dbMenusEnabled = false;  // Edit Data and Insert Field
     bool dbLoadEnabled = true;    // Load Database
+    bool printTextFails = false;  // PrintText places nothing (and reports it)
     QStringList placedTexts;       // "text@x,y" per PrintText
     ADODB::Connection cnn;
     ADODB::Recordset rs2;

@@ -5,12 +5,13 @@
 #include "merge_fixture.h"
 
 #include "core/main_module.h"
+#include "core/sheet_layout.h"
 #include "mergedb/frmDbNotFound.h"
 #include "mergedb/frmInsertField.h"
 #include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,20 @@ TEST_F(Link, InsertPlacesThePlaceholderOnTheMasterAndLinksIt)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+// No text object, no link: an id left from an earlier object is never used.
+TEST_F(Link, AFieldThatCouldNotBePlacedIsNotLinked)
+{
+    Connected();
+    MainModule::lngNewObjId = 7;
+    printTextFails = true;
+    frmInsertField* dialog = ShowFields();
+    QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
+    EXPECT_TRUE(FieldLinks().isEmpty());
+    EXPECT_EQ(LinkedFile(), " ");
+    EXPECT_EQ(ShownWindow<frmInsertField>(), dialog);
+    dialog->close();
+}
+
 TEST_F(Link, FieldsArePlacedOnTheMasterOnly)
 {
     Connected();
@@ -248,7 +263,7 @@ TEST_F(Link, AMissingLinkedDatabaseOffersToClearTheLink)
     QTest::mouseClick(window->Command1[1], Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(LinkedFile(), " ");
-    EXPECT_EQ(MainModule::strLinkDbFilename, " ");
+    EXPECT_EQ(MainModule::sheetLayout.strLinkDbFilename, " ");
     EXPECT_TRUE(FieldLinks().isEmpty());
     EXPECT_FALSE(blDbConnected);
     EXPECT_EQ(NotFoundWindow(), nullptr);

@@ -3,7 +3,7 @@
 
 #include "merge_fixture.h"
 
-#include "error_of.h"
+#include "support/error_of.h"
 #include "mergedb/clsFields.h"
 
 using Model = MergeDbTest;

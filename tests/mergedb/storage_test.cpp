@@ -4,10 +4,10 @@
 #include "merge_fixture.h"
 
 #include "ado/database_script.h"
-#include "error_of.h"
+#include "support/error_of.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QFile>
 

@@ -11,7 +11,7 @@
 #include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,13 @@
 // The pre-design dialog: groups, thumbnails, and new projects made from a
 // pre-designed label.
 
-#include "drawctl.h"
-#include "file_system.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "core/main_module.h"
+#include "core/project_files.h"
+#include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "project/frmNewDesign.h"
+#include "runtime/file_system.h"
 #include "new_project_fixture.h"
 
 #include <QDir>
@@ -102,7 +104,7 @@ TEST_F(DesignDialog, OnlyPicturesNamedDotJpgAreListedAndTheDesignIsTheTextBefore
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill Shop"));
-    EXPECT_EQ(MainModule::strProjectFile, LabelProject::WorkingCopyPath());
+    EXPECT_EQ(MainModule::strProjectFile, ProjectFiles::WorkingCopy());
     EXPECT_FALSE(MainModule::blLandscapePreset);
     EXPECT_TRUE(window->isEnabled());
 }
@@ -177,11 +179,11 @@ TEST_F(DesignDialog, EveryShippedDesignOpensOnItsProductsLayout)
             chooseDesign(*dialog, design);
             QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
             ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
-            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + MainModule::strLabelCode);
-            EXPECT_FALSE(MainModule::strLabelCode.isEmpty());
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode);
+            EXPECT_FALSE(MainModule::sheetLayout.strLabelCode.isEmpty());
             drawctl::Page master = window->DrawCtl2->ActivePage();
-            EXPECT_DOUBLE_EQ(master.Width(), MainModule::dblLabelW);
-            EXPECT_DOUBLE_EQ(master.Height(), MainModule::dblLabelH);
+            EXPECT_DOUBLE_EQ(master.Width(), MainModule::sheetLayout.dblLabelW);
+            EXPECT_DOUBLE_EQ(master.Height(), MainModule::sheetLayout.dblLabelH);
             EXPECT_GE(master.Objects().Count(), 3);
             EXPECT_FALSE(master.Landscape());
             ASSERT_TRUE(window->closeProject(0));

@@ -1,8 +1,9 @@
 // The main window's New commands and a new project's first save.
 
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "core/main_module.h"
+#include "editor/frmMain.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "new_project_fixture.h"
-#include "ado.h"
-#include "drawctl.h"
-#include "file_system.h"
-#include "frmMain.h"
-#include "new_project_dialogs.h"
+#include "ado/ado.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "project/frmNewDesign.h"
+#include "project/frmNewTemplate.h"
+#include "runtime/file_system.h"
 
 #include <QComboBox>
 #include <QDir>

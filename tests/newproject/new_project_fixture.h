@@ -2,8 +2,8 @@
 // An application folder with the shipped templates, pre-designs and
 // start-screen pictures beside it, and a main window to make projects in.
 
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 // The templates and pictures the build lays beside the program.
 
-#include "ado.h"
-#include "drawctl.h"
-#include "drawing_blob.h"
+#include "ado/ado.h"
+#include "ado/drawing_blob.h"
+#include "drawctl/widgets/drawctl.h"
+#include "project/start_screen_layout.h"
 #include "new_project_fixture.h"
-#include "start_screen_layout.h"
 
 #include <QImage>
 #include <QRectF>
@@ -44,6 +44,15 @@ TEST(ShippedTemplates, EveryProductsLabelsLieOnAnA4SheetWithoutOverlapping)
         ASSERT_GT(w, 0);
         ASSERT_GT(h, 0);
         EXPECT_EQ(product.number("labelnum"), columns * rows);
+        EXPECT_GE(spaceCol, 0);
+        EXPECT_GE(spaceRow, 0);
+        const QString size = product.text("size");
+        if (size.contains(QStringLiteral("round")) || size.contains(QStringLiteral("square")) ||
+            size.contains(QStringLiteral("disc")))
+            EXPECT_EQ(w, h) << size.toStdString();
+        // Columns times the pitch, less the last gap, and the offsets fit the paper.
+        EXPECT_LE(product.number("offsetcol") + columns * (w + spaceCol) - spaceCol, A4Width + Tolerance);
+        EXPECT_LE(product.number("offsetrow") + rows * (h + spaceRow) - spaceRow, A4Height + Tolerance);
 
         QList<QRectF> labels;
         for (int r = 0; r < rows; ++r)
@@ -84,6 +93,18 @@ TEST(ShippedTemplates, EveryProductsLabelsLieOnAnA4SheetWithoutOverlapping)
         ASSERT_FALSE(picture.isNull());
         EXPECT_NEAR(double(picture.height()) / picture.width(), A4Height / A4Width, 0.01);
     }
+}
+
+// The sheets the program names by their codes are among the products.
+TEST(ShippedTemplates, TheSheetsTheProgramNamesAreShipped)
+{
+    Row product(ShippedFile(QStringLiteral("Template/Blank/prodinfo.lbi")), QStringLiteral("productinfo"));
+    QStringList codes;
+    for (product.rs.MoveFirst(); !product.rs.EndOfFile(); product.rs.MoveNext())
+        codes << product.text("productcode");
+    for (const char* named : {"QV211", "QV212CD", "QV214", "QV218"})
+        EXPECT_TRUE(codes.contains(QString::fromLatin1(named))) << named;
+    EXPECT_EQ(codes.removeDuplicates(), 0);
 }
 
 // How far two pictures differ inside an area: the mean difference of their

@@ -1,11 +1,11 @@
 // The start screen: its pictures follow the mouse, its hot spots start the
 // four ways in.
 
-#include "frmMain.h"
-#include "frmWizard.h"
-#include "main_module.h"
+#include "core/main_module.h"
+#include "editor/frmMain.h"
+#include "project/frmWizard.h"
+#include "project/start_screen_layout.h"
 #include "new_project_fixture.h"
-#include "start_screen_layout.h"
 
 #include <QApplication>
 #include <QLabel>

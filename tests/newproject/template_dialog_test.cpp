@@ -1,10 +1,12 @@
 // The blank-label dialog: products, layout options, and new projects made
 // from a product's blank project.
 
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "new_project_dialogs.h"
+#include "core/main_module.h"
+#include "core/project_files.h"
+#include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
 
 #include <QComboBox>
@@ -59,7 +61,7 @@ TEST_F(TemplateDialog, LayoutOptionsFollowTheShapeOfTheLabel)
         if (c.optionsEnabled)
             EXPECT_TRUE(dialog->optLayout[c.chosen]->isChecked());
         EXPECT_FALSE(blLandscape);
-        EXPECT_EQ(MainModule::strLabelCode, QString::fromLatin1(c.code));
+        EXPECT_EQ(MainModule::sheetLayout.strLabelCode, QString::fromLatin1(c.code));
     }
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
@@ -138,14 +140,14 @@ TEST_F(TemplateDialog, OpenStartsAnUnsavedProjectWithTheProductsSheetAndMaster)
         EXPECT_TRUE(dialog.isNull());
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill ") + code);
-        EXPECT_EQ(MainModule::strProjectFile, LabelProject::WorkingCopyPath());
+        EXPECT_EQ(MainModule::strProjectFile, ProjectFiles::WorkingCopy());
         EXPECT_TRUE(MainModule::blLandscapePreset);
-        EXPECT_EQ(MainModule::strLabelCode, code);
-        EXPECT_EQ(MainModule::intNumCol, c.columns);
-        EXPECT_EQ(MainModule::intNumRow, c.rows);
-        EXPECT_EQ(MainModule::intLabelPerSheet, c.columns * c.rows);
-        EXPECT_DOUBLE_EQ(MainModule::dblLabelW, c.width);
-        EXPECT_DOUBLE_EQ(MainModule::dblLabelH, c.height);
+        EXPECT_EQ(MainModule::sheetLayout.strLabelCode, code);
+        EXPECT_EQ(MainModule::sheetLayout.intNumCol, c.columns);
+        EXPECT_EQ(MainModule::sheetLayout.intNumRow, c.rows);
+        EXPECT_EQ(MainModule::sheetLayout.intLabelPerSheet, c.columns * c.rows);
+        EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelW, c.width);
+        EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelH, c.height);
         EXPECT_EQ(window->TabStrip1->count(), 1);
         drawctl::Page master = window->DrawCtl2->ActivePage();
         EXPECT_DOUBLE_EQ(master.Width(), c.width);

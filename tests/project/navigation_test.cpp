@@ -1,11 +1,12 @@
 // Moving between labels, adding, removing and renaming them.
 
-#include "drawctl.h"
-#include "frmMain.h"
-#include "label_dialogs.h"
-#include "main_module.h"
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "core/main_module.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "project/frmGoLabel.h"
+#include "project/frmRenameLabel.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-#include "shown_windows.h"
+#include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
 

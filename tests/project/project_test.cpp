@@ -1,23 +1,25 @@
 // Opening, editing, saving and closing projects through the main window.
 
-#include "drawctl.h"
-#include "frmMain.h"
-#include "main_module.h"
-#include "project_fixture.h"
-#include "scripted_prompts.h"
+#include "core/main_module.h"
+#include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
+#include "editor/frmMain.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-#include "ado.h"
-#include "picture.h"
+#include "ado/ado.h"
+#include "drawctl/picture.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,20 @@ QStringList canvasTexts(drawctl::DrawCtl* canvas)
 QStringList workingFiles(const ProjectAppDir& app)
 {
     return QDir(app.file(QStringLiteral("temp"))).entryList(QDir::Files, QDir::Name);
+}
+
+// Changes the first row of a table of a project file.
+void changeFirstRow(const QString& path, const char* table, const std::function<void(ADODB::Fields)>& change)
+{
+    ADODB::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path);
+    ADODB::Recordset rs;
+    rs.Open(QString::fromLatin1(table), cnn);
+    rs.MoveFirst();
+    change(rs.Fields());
+    rs.Update();
+    rs.Close();
+    cnn.Close();
 }
 
 QByteArray fileBytes(const QString& path)
@@ -90,12 +106,32 @@ TEST_F(ProjectWindow, OpeningShowsTheMasterWithATabPerPage)
     EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->isEnabled());
     EXPECT_FALSE(window->btnMovePage[0]->isEnabled());
     EXPECT_TRUE(window->btnMovePage[2]->isEnabled());
-    EXPECT_EQ(MainModule::intNumCol, 3);
-    EXPECT_EQ(MainModule::intLabelPerSheet, 21);
-    EXPECT_DOUBLE_EQ(MainModule::dblLabelW, 63.5);
+    EXPECT_EQ(MainModule::sheetLayout.intNumCol, 3);
+    EXPECT_EQ(MainModule::sheetLayout.intLabelPerSheet, 21);
+    EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelW, 63.5);
     EXPECT_EQ(window->Project->intAllLabel, 3);
     EXPECT_EQ(workingFiles(app), (QStringList{"labelpak.tmp", "piccolect.tmp", "subpak0.tmp", "subpak1.tmp",
                                               "subpak2.tmp", "thumb_0.tmp", "thumb_1.tmp", "thumb_2.tmp"}));
+}
+
+TEST_F(ProjectWindow, ASheetLayoutThatCannotBeReadIsReportedAndTheLoadGoesOn)
+{
+    // 300 x 300 labels a sheet is beyond a 16-bit count.
+    changeFirstRow(projectPath, "PicDetail", [](ADODB::Fields row) {
+        row["numcol"] = 300;
+        row["numrow"] = 300;
+    });
+    MainModule::sheetLayout.dblSpaceCol = 99;
+    open(projectPath);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("GetPaperDetail: <<Error!!>> : Overflow")));
+    // What was read before the failure stays read; the rest keeps its value.
+    EXPECT_EQ(MainModule::sheetLayout.intNumCol, 300);
+    EXPECT_EQ(MainModule::sheetLayout.intNumRow, 300);
+    EXPECT_EQ(MainModule::sheetLayout.dblSpaceCol, 99);
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_TRUE(window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->isEnabled());
+    EXPECT_EQ(tabCaptions(*window), (QStringList{"Master", "Label1", "Label2"}));
 }
 
 TEST_F(ProjectWindow, EditsSurviveMovingBetweenPagesSavingAndReopening)
@@ -235,17 +271,8 @@ TEST_F(ProjectWindow, AFailedSaveLeavesTheOldFileAndTheEditorWorking)
 
 TEST_F(ProjectWindow, ADamagedDrawingIsReportedAndNothingStaysOpen)
 {
-    {
-        ADODB::Connection cnn;
-        cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
-        ADODB::Recordset rs;
-        rs.Open(QStringLiteral("PicTable"), cnn);
-        rs.MoveFirst();
-        rs.Fields()["Picture"] = QByteArray("MQDRAW\r\n garbage that is no drawing");
-        rs.Update();
-        rs.Close();
-        cnn.Close();
-    }
+    changeFirstRow(projectPath, "PicTable",
+                   [](ADODB::Fields row) { row["Picture"] = QByteArray("MQDRAW\r\n garbage that is no drawing"); });
     open(projectPath);
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_FALSE(MainModule::blProjectOpen);

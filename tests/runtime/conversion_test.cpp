@@ -1,5 +1,5 @@
-#include "conversion.h"
-#include "runtime_error.h"
+#include "runtime/conversion.h"
+#include "runtime/runtime_error.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // The error number a call fails with, 0 when it succeeds.
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <functional>
 

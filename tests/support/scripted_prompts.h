@@ -2,7 +2,7 @@
 // Answers message boxes and file dialogs from a script and records what the
 // user would have been shown. Installed for the lifetime of the object.
 
-#include "prompts.h"
+#include "core/prompts.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,5 +1,6 @@
-#include "temp_app_dir.h"
-#include "main_module.h"
+#include "support/temp_app_dir.h"
+#include "app/application_state.h"
+#include "core/main_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,13 +8,13 @@
 
 TempAppDir::TempAppDir()
 {
-    MainModule::ResetState();
+    Application::ResetState();
     MainModule::strAppPath = path();
 }
 
 TempAppDir::~TempAppDir()
 {
-    MainModule::ResetState();
+    Application::ResetState();
 }
 
 QString TempAppDir::path() const

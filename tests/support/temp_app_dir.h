@@ -1,5 +1,5 @@
 #pragma once
-// A fresh application folder for one test: the program's values reset and
+// A fresh application folder for one test: every module's values reset and
 // strAppPath pointing at an empty temporary folder.
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "artwork.h"
-#include "runtime_error.h"
-#include "start_screen_layout.h"
+#include "project/start_screen_layout.h"
+#include "runtime/runtime_error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "designs.h"
-#include "document.h"
-#include "page.h"
-#include "renderer.h"
-#include "window.h"
-#include "runtime_error.h"
+#include "drawctl/document.h"
+#include "drawctl/page.h"
+#include "drawctl/renderer.h"
+#include "drawctl/window.h"
+#include "runtime/runtime_error.h"
 
 #include <QFile>
 #include <QJsonArray>

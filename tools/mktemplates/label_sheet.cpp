@@ -1,8 +1,8 @@
 #include "label_sheet.h"
-#include "ado.h"
-#include "database_script.h"
-#include "drawing_blob.h"
-#include "runtime_error.h"
+#include "ado/ado.h"
+#include "ado/database_script.h"
+#include "ado/drawing_blob.h"
+#include "runtime/runtime_error.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -8,10 +8,10 @@
 // Runs at build time under the offscreen platform: text is measured with
 // the fonts installed for the program.
 
+#include "runtime/runtime_error.h"
 #include "artwork.h"
 #include "designs.h"
 #include "label_sheet.h"
-#include "runtime_error.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 // so that code reads the same whatever engine sits underneath. The engine is
 // SQLite; every file the program calls a database is an SQLite 3 file.
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace ADODB {
 

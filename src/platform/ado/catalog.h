@@ -29,8 +29,8 @@
 // All classes are handles: copies refer to the same object, so a column
 // changed after it was appended is the appended column.
 
-#include "ado_types.h"
-#include "connection.h"
+#include "ado/ado_types.h"
+#include "ado/connection.h"
 
 #include <QString>
 #include <QVariant>

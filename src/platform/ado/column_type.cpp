@@ -1,6 +1,6 @@
-#include "column_type.h"
+#include "ado/column_type.h"
 
-#include "conversion.h"
+#include "runtime/conversion.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -24,8 +24,8 @@
 //
 // Null is stored as SQL NULL in every column.
 
-#include "ado_types.h"
-#include "sqlite_db.h"
+#include "ado/ado_types.h"
+#include "ado/sqlite_db.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "connection.h"
+#include "ado/connection.h"
 
-#include "sqlite_db.h"
+#include "ado/sqlite_db.h"
 
 #include <QRegularExpression>
 

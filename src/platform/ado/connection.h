@@ -27,7 +27,7 @@
 // waits for the disk; callers that write many rows in one go wrap them in
 // BeginTrans/CommitTrans, which also makes the whole batch all-or-nothing.
 
-#include "ado_types.h"
+#include "ado/ado_types.h"
 
 #include <QString>
 #include <memory>

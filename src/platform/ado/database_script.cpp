@@ -1,6 +1,6 @@
-#include "database_script.h"
+#include "ado/database_script.h"
 
-#include "sqlite_db.h"
+#include "ado/sqlite_db.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "drawing_blob.h"
+#include "ado/drawing_blob.h"
 
 namespace DrawingBlob {
 

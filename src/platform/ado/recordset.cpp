@@ -1,7 +1,7 @@
-#include "recordset.h"
+#include "ado/recordset.h"
 
-#include "column_type.h"
-#include "sqlite_db.h"
+#include "ado/column_type.h"
+#include "ado/sqlite_db.h"
 
 #include <QHash>
 #include <vector>

@@ -37,8 +37,8 @@
 //
 // Recordset, Fields and Field are handles: copies refer to the same object.
 
-#include "ado_types.h"
-#include "connection.h"
+#include "ado/ado_types.h"
+#include "ado/connection.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "sqlite_db.h"
+#include "ado/sqlite_db.h"
 
 #include <QFile>
 #include <QFileInfo>

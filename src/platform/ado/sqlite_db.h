@@ -4,7 +4,7 @@
 // of SQLite's failures into the layer's errors. Nothing outside this folder
 // includes this header.
 
-#include "ado_types.h"
+#include "ado/ado_types.h"
 
 #include <QByteArray>
 #include <QString>

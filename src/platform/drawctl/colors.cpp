@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "drawctl/colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,7 +3,7 @@
 // 0x80000000 + n (n from 0 to 24, the classic system colour indexes), which
 // are translated to the desktop's palette when painted.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QColor>
 
@@ -11,6 +11,20 @@ namespace drawctl {
 
 constexpr OleColor SystemColorBase = 0x80000000u;
 constexpr OleColor SystemColorLast = 0x80000018u;
+
+// The system colours that controls paint their frames and faces with.
+namespace SysColor {
+constexpr OleColor WindowFrame = 0x80000006u;
+constexpr OleColor AppWorkspace = 0x8000000Cu;
+constexpr OleColor ButtonFace = 0x8000000Fu;
+constexpr OleColor ButtonShadow = 0x80000010u;
+constexpr OleColor DisabledText = 0x80000011u;
+constexpr OleColor ButtonHighlight = 0x80000014u;
+constexpr OleColor DarkShadow = 0x80000015u;
+constexpr OleColor Light = 0x80000016u;
+constexpr OleColor ToolTipText = 0x80000017u;
+constexpr OleColor ToolTip = 0x80000018u;
+} // namespace SysColor
 
 // The colour to paint with; an unknown system colour paints black.
 QColor ToQColor(OleColor color);

@@ -1,8 +1,8 @@
-#include "document.h"
+#include "drawctl/document.h"
 
-#include "runtime_error.h"
-#include "serialisation.h"
-#include "text_layout.h"
+#include "drawctl/serialisation.h"
+#include "drawctl/text_layout.h"
+#include "runtime/runtime_error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 // (Modify steps with the same merge id fold into one, for drags). Selection
 // and view settings are not undoable.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QObject>
 #include <QSizeF>

@@ -10,7 +10,7 @@
 // writing writes every selected object (and a group's members), as one undo
 // step. Values outside their range fail with 380 "Invalid property value".
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // corner and y grows downwards. Colours are 0x00BBGGRR; values from
 // 0x80000000 up name system colours (see colors.h).
 
-#include "picture.h"
+#include "drawctl/picture.h"
 
 #include <QList>
 #include <QPointF>
@@ -55,7 +55,11 @@ bool IsText(qint32 code);
 } // namespace ShapeCode
 
 // How a freeform's points are joined.
-enum class PolyKind : qint32 { Curve = 1, Polygon = 2, FreeHand = 3 };
+namespace PolyKind {
+constexpr qint32 Curve = 1;
+constexpr qint32 Polygon = 2;
+constexpr qint32 FreeHand = 3;
+} // namespace PolyKind
 
 enum class FillType : qint32 { Solid = 0, Shade = 1, Pattern = 2, Texture = 3, Picture = 4 };
 constexpr qint32 FillTypeCount = 5;

@@ -1,8 +1,8 @@
-#include "page.h"
+#include "drawctl/page.h"
 
-#include "document.h"
-#include "runtime_error.h"
-#include "serialisation.h"
+#include "drawctl/document.h"
+#include "drawctl/serialisation.h"
+#include "runtime/runtime_error.h"
 
 #include <cmath>
 

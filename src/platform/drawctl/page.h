@@ -3,7 +3,7 @@
 // object list (Objects) and its selection (Selection, Selection.Items).
 // Handles like those of object.h: they name a document, hold nothing else.
 
-#include "object.h"
+#include "drawctl/object.h"
 
 namespace drawctl {
 

@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "drawctl/picture.h"
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <QBuffer>
 #include <QFile>

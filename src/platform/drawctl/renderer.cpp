@@ -1,8 +1,8 @@
-#include "renderer.h"
+#include "drawctl/renderer.h"
 
-#include "colors.h"
-#include "runtime_error.h"
-#include "text_layout.h"
+#include "drawctl/colors.h"
+#include "drawctl/text_layout.h"
+#include "runtime/runtime_error.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -637,7 +637,7 @@ ShapeOutline OutlineOf(const ObjectData& o)
     }
     case ShapeCode::Freeform: {
         const QList<QPointF> pts = PathPoints(o);
-        const QPainterPath path = o.polyKind == static_cast<qint32>(PolyKind::Curve) ? Curve(pts, o.closed) : Polyline(pts, o.closed);
+        const QPainterPath path = o.polyKind == PolyKind::Curve ? Curve(pts, o.closed) : Polyline(pts, o.closed);
         s.stroke = path;
         if (o.closed)
             s.area = path;

@@ -3,7 +3,7 @@
 // printing all paint through PaintObjects with a painter whose coordinates
 // are millimetres of the drawing.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QImage>
 #include <QPainterPath>

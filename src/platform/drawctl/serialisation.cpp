@@ -1,6 +1,6 @@
-#include "serialisation.h"
+#include "drawctl/serialisation.h"
 
-#include "runtime_error.h"
+#include "runtime/runtime_error.h"
 
 #include <QSet>
 #include <QtEndian>

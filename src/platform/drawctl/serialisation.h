@@ -11,7 +11,7 @@
 // sensible ranges, groups nest at most MaxGroupDepth deep, and object ids are
 // unique and positive. Anything else is refused with ErrDrawCtl::InvalidData.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QByteArray>
 

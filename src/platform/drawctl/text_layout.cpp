@@ -1,4 +1,4 @@
-#include "text_layout.h"
+#include "drawctl/text_layout.h"
 
 
 #include <QFontMetricsF>

@@ -3,7 +3,7 @@
 // hundredths of a millimetre with the font's size set in those units, so the
 // same layout comes out at every zoom and on paper.
 
-#include "object_data.h"
+#include "drawctl/object_data.h"
 
 #include <QColor>
 #include <QFont>

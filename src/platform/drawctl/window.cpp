@@ -1,7 +1,7 @@
-#include "window.h"
+#include "drawctl/window.h"
 
-#include "document.h"
-#include "runtime_error.h"
+#include "drawctl/document.h"
+#include "runtime/runtime_error.h"
 
 #include <cmath>
 

@@ -1,7 +1,9 @@
-#include "conversion.h"
-#include "runtime_error.h"
+#include "runtime/conversion.h"
+#include "runtime/runtime_error.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Runtime {
@@ -115,7 +117,10 @@ double Val(const QString& text)
             i = save;
     }
 
-    const double value = std::strtod(number.constData(), nullptr);
+    // Read in the C locale: the program's "." is the decimal point whatever
+    // the user's locale says (strtod alone follows LC_NUMERIC).
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const double value = strtod_l(number.constData(), nullptr, cLocale);
     if (std::isinf(value))
         throw RuntimeError(ErrNo::Overflow);
     return value;

@@ -1,5 +1,5 @@
-#include "file_system.h"
-#include "runtime_error.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,144 @@
+#include "printctl/print_output.h"
+#include "runtime/runtime_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace printctl::Internal {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+
+// Sets the painter to millimetres from the paper's corner.
+void useMillimetres(QPainter& painter, double dotsPerInch)
+{
+    painter.resetTransform();
+    painter.scale(dotsPerInch / MillimetresPerInch, dotsPerInch / MillimetresPerInch);
+}
+
+[[noreturn]] void printerError(const QString& description)
+{
+    throw RuntimeError(ErrNo::PrinterError, description);
+}
+
+class QueueOutput final : public PrintOutput {
+public:
+    QueueOutput(QPrinter& printer, const JobLayout& layout) : m_printer(printer), m_layout(layout) {}
+    ~QueueOutput() override { Abort(); }
+
+    QPainter& BeginDocument() override
+    {
+        const QString name = m_printer.printerName();
+        if (QPrinterInfo::printerInfo(name).isNull())
+            printerError(QStringLiteral("The printer \"%1\" is no longer installed.").arg(name));
+        m_printer.setFullPage(true);
+        m_printer.setDocName(m_layout.documentName);
+        m_printer.setPageSize(m_layout.paper);
+        m_printer.setPageOrientation(m_layout.orientation);
+        if (!m_painter.begin(&m_printer))
+            printerError(QStringLiteral("The printer \"%1\" could not start a print job.").arg(name));
+        useMillimetres(m_painter, m_printer.resolution());
+        return m_painter;
+    }
+
+    void EndDocument() override
+    {
+        m_painter.end();
+        if (m_printer.printerState() == QPrinter::Error)
+            printerError(QStringLiteral("The printer \"%1\" did not take the print job.").arg(m_printer.printerName()));
+    }
+
+    void Finish() override {}
+
+    void Abort() noexcept override
+    {
+        if (!m_painter.isActive())
+            return;
+        m_printer.abort();
+        m_painter.end();
+    }
+
+private:
+    QPrinter& m_printer;
+    JobLayout m_layout;
+    QPainter m_painter;
+};
+
+class PdfOutput final : public PrintOutput {
+public:
+    PdfOutput(const QString& fileName, const JobLayout& layout) : m_file(fileName)
+    {
+        if (!m_file.open(QIODevice::WriteOnly))
+            printerError(QStringLiteral("The PDF file \"%1\" cannot be written: %2.")
+                             .arg(QDir::toNativeSeparators(fileName), m_file.errorString()));
+        m_writer = std::make_unique<QPdfWriter>(&m_file);
+        m_writer->setTitle(layout.documentName);
+        m_writer->setCreator(QStringLiteral("Marquill"));
+        QPageLayout page(layout.paper, layout.orientation, QMarginsF(), QPageLayout::Millimeter);
+        page.setMode(QPageLayout::FullPageMode);
+        m_writer->setPageLayout(page);
+    }
+
+    ~PdfOutput() override { Abort(); }
+
+    QPainter& BeginDocument() override
+    {
+        const bool started = m_painter.isActive() ? m_writer->newPage() : m_painter.begin(m_writer.get());
+        if (!started)
+            failed();
+        useMillimetres(m_painter, m_writer->resolution());
+        return m_painter;
+    }
+
+    void EndDocument() override
+    {
+        if (m_file.error() != QFileDevice::NoError)
+            failed();
+    }
+
+    void Finish() override
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+        if (m_file.error() != QFileDevice::NoError || !m_file.commit())
+            failed();
+    }
+
+    void Abort() noexcept override
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+        m_file.cancelWriting();
+    }
+
+private:
+    [[noreturn]] void failed()
+    {
+        printerError(QStringLiteral("The PDF file \"%1\" could not be written: %2.")
+                         .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
+    }
+
+    QSaveFile m_file;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+};
+
+} // namespace
+
+std::unique_ptr<PrintOutput> NewQueueOutput(QPrinter& printer, const JobLayout& layout)
+{
+    return std::make_unique<QueueOutput>(printer, layout);
+}
+
+std::unique_ptr<PrintOutput> NewPdfOutput(const QString& fileName, const JobLayout& layout)
+{
+    return std::make_unique<PdfOutput>(fileName, layout);
+}
+
+} // namespace printctl::Internal

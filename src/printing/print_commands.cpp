@@ -1,0 +1,29 @@
+#include "printing/print_commands.h"
+#include "core/error_handler.h"
+#include "printing/frmPageCustom.h"
+#include "printctl/printctl.h"
+#include "core/prompts.h"
+
+namespace PrintCommands {
+
+std::unique_ptr<printctl::PrintCtl> NewPrintControl()
+{
+    return std::make_unique<printctl::PrintCtl>([](const QString& caption, const QString& currentFile) {
+        return Prompts::SaveFileName(caption, currentFile, QStringLiteral("PDF Files (*.pdf)"));
+    });
+}
+
+void PrintSetup(printctl::PrintCtl& printControl)
+{
+    Guarded(QStringLiteral("mnuFilePrintSetup_Click"), ErrorOrigin::MainWindow,
+            [&] { printControl.PrinterSetupDialog(); });
+}
+
+frmPageCustom* PageCustom(printctl::PrintCtl& printControl, QWidget* mainWindow)
+{
+    auto* dialog = new frmPageCustom(printControl, mainWindow);
+    dialog->show();
+    return dialog;
+}
+
+} // namespace PrintCommands

@@ -1,0 +1,61 @@
+#pragma once
+// The printer calibration: six corrections in millimetres per printer, kept in
+// the settings database "marquill.ini" beside the program (table Calibrate,
+// one row per printer, names compared upper-cased), and the values of the
+// printer last loaded, which the print run adds to the sheet layout.
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace PrinterCalibration {
+
+// The corrections of the printer last loaded; 0 before any load.
+inline double dblCalSpaceCol = 0;  // added to the column pitch
+inline double dblCalSpaceRow = 0;  // added to the row pitch
+inline double dblCalMarginL = 0;   // added to every label's x
+inline double dblCalMarginT = 0;   // added to every label's y
+inline double dblCalLabelW = 0;    // also added to the column pitch
+inline double dblCalLabelH = 0;    // also added to the row pitch
+
+// Puts the six values back to 0.
+void Reset();
+
+// The boxes the values are shown in and read from. The print run passes one
+// hidden box six times.
+struct Boxes {
+    QLineEdit* marginL;
+    QLineEdit* marginT;
+    QLineEdit* spaceCol;
+    QLineEdit* spaceRow;
+    QLineEdit* labelW;
+    QLineEdit* labelH;
+
+    static Boxes AllIn(QLineEdit* box) { return {box, box, box, box, box, box}; }
+};
+
+// The text a value is shown as in a box: what the numeric-prefix reading of
+// the box gives back exactly, "." as the decimal point whatever the locale.
+QString CalibrationText(double value);
+
+// Fills the six values from the first row of the printer (letter case aside)
+// and shows them in the boxes. Without a row the values are 0, after the
+// message "Not Found Printer Calibrate value". A database failure passes to
+// the caller.
+void LoadCalibration(const QString& printerName, const Boxes& boxes);
+
+// Writes the numeric-prefix reading of the boxes into the printer's first
+// row; without a row nothing is written. A database failure passes to the
+// caller.
+void SaveCalibration(const QString& printerName, const Boxes& boxes);
+
+// Rebuilds the settings database to hold the rows of the printers in
+// `printerList` and no others: every stored row of a listed printer is kept,
+// in table order, and a listed printer without a row gets one of zeros. The
+// rebuild is made in the scratch copy "labeltmp.ini" of "labelblnk.ini" and
+// then takes the place of "marquill.ini" in one step, so a failure at any
+// point leaves the settings as they were; it passes to the caller.
+void SyncCalibration(const QStringList& printerList);
+
+} // namespace PrinterCalibration

@@ -1,0 +1,18 @@
+#pragma once
+// Reading barcodes back from pictures with zbar's command-line reader, as a
+// scanner would: what it finds, one "SYMBOLOGY:data" line per symbol.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The symbols zbarimg finds in an image file; fails the test when the
+// reader cannot be run.
+QStringList ReadBarcodes(const QString& imagePath);
+
+// The same for an image, written to a temporary file first.
+QStringList ReadBarcodes(const QImage& image);
+
+// The image of an SVG picture drawn at widthMm x heightMm and dpi on white,
+// stretched to that box as a label draws it.
+QImage RenderSvg(const QByteArray& svg, double widthMm, double heightMm, double dpi = 300);

@@ -1,0 +1,115 @@
+#include "field_fixture.h"
+#include "core/current_font.h"
+#include "runtime/clock.h"
+#include "core/main_module.h"
+#include "runtime/file_system.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+
+FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    projectPath = app.file(QStringLiteral("fields.lbl"));
+    Runtime::FileCopy(app.file(QStringLiteral("Template/Blank/dfblank.lbi")), projectPath);
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
+    rs4.Open(QStringLiteral("DTNum"), cnn);
+    rs5.Open(QStringLiteral("SerialNum"), cnn);
+    QObject::connect(&master, &drawctl::DrawCtl::ObjectAdded,
+                     [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
+    CurrentFontName() = QStringLiteral("Liberation Sans");
+    printText = [this](const QString& text, int32_t x, int32_t y) {
+        ++printTextCalls;
+        const drawctl::DrawObject added = master.ActivePage().Objects().AddText(text, x, y);
+        added.Text().Font().setFaceName(CurrentFontName());
+    };
+    mainWindow.show();
+}
+
+FieldDialogTest::~FieldDialogTest()
+{
+    DeleteClosed();
+    rs4.Close();
+    rs5.Close();
+    cnn.Close();
+    Runtime::ResetClock();
+    CurrentFontName().clear();
+    QLocale::setDefault(m_previousLocale);
+}
+
+QStringList FieldDialogTest::MasterTexts()
+{
+    QStringList texts;
+    const drawctl::Objects objects = master.ActivePage().Objects();
+    for (int i = 1; i <= objects.Count(); ++i)
+        texts.append(objects.Item(i).Text().Value());
+    return texts;
+}
+
+QString FieldDialogTest::NewestFontName()
+{
+    return master.ActivePage().Objects().ItemById(MainModule::lngNewObjId).Text().Font().FaceName();
+}
+
+QStringList FieldDialogTest::Rows(const QString& table) const
+{
+    return TableRows(projectPath, table);
+}
+
+void FieldDialogTest::Show(QWidget* dialog)
+{
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+}
+
+void FieldDialogTest::DeleteClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString& CurrentFontName()
+{
+    return MainModule::currentFont.strFontName;
+}
+
+QStringList FrameTitles(const QWidget* window)
+{
+    QStringList titles;
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
+        titles.append(frame->title());
+    return titles;
+}
+
+void TypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        // The test library types only ASCII by itself.
+        if (c.unicode() < 128)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '{';
+    for (const QString& text : texts) {
+        PrintTo(text, out);
+        *out << ' ';
+    }
+    *out << '}';
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A print server of the test's own: cupsd on a Unix socket in a temporary
+// folder, with its own configuration, spool and logs, and queues that write
+// PDF files through cups-pdf. Nothing of the machine's own print server is
+// used or changed.
+//
+// libcups reads CUPS_SERVER once, when a process first asks for printers, so
+// a test starts its server (which sets CUPS_SERVER) before anything in the
+// process looks up printers.
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class PrivateCups {
+public:
+    // Starts the daemon and points CUPS_SERVER at it; failed() says why it
+    // could not.
+    PrivateCups();
+    // Stops the daemon it started.
+    ~PrivateCups();
+
+    QString failed() const { return m_failure; }
+    QString socket() const;
+
+    // Adds an enabled queue that prints into PDF files; false on failure.
+    bool addPdfQueue(const QString& name);
+    bool removeQueue(const QString& name);
+
+    // Waits until `count` jobs have completed; false after `seconds`.
+    bool waitForCompletedJobs(int count, int seconds = 60);
+
+    // The PDF files cups-pdf has written for jobs whose title starts with
+    // `titlePrefix` (blanks written as "_"), in the folder it writes to.
+    static QStringList CupsPdfFiles(const QString& titlePrefix);
+
+private:
+    QString run(const QString& program, const QStringList& arguments, bool* ok = nullptr) const;
+
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QString m_failure;
+};
+
+// One print server for a whole test suite: started with its queues in
+// SetUpTestSuite, stopped in TearDownTestSuite.
+class SuiteCups {
+public:
+    static void Start(const QStringList& queues);
+    static void Stop();
+    static PrivateCups& Server() { return *s_server; }
+    // Why the server or its queues are not there; "" when they are.
+    static QString Failure();
+
+private:
+    static inline PrivateCups* s_server = nullptr;
+    static inline QString s_failure;
+};

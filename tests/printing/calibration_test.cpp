@@ -1,0 +1,154 @@
+// Loading, saving and rebuilding the per-printer calibration in the settings
+// database.
+
+#include "calibration_fixture.h"
+#include "runtime/conversion.h"
+#include "ado/database_script.h"
+#include "support/error_of.h"
+#include "printing/printer_calibration.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+using namespace PrinterCalibration;
+
+namespace {
+
+struct SixBoxes {
+    QLineEdit boxes[6];
+    Boxes all() { return {&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4], &boxes[5]}; }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const QLineEdit& box : boxes)
+            t << box.text();
+        return t;
+    }
+    void setTexts(const QStringList& texts)
+    {
+        for (int i = 0; i < 6; ++i)
+            boxes[i].setText(texts[i]);
+    }
+};
+
+std::array<double, 6> loadedValues()
+{
+    return {dblCalMarginL, dblCalMarginT, dblCalSpaceCol, dblCalSpaceRow, dblCalLabelW, dblCalLabelH};
+}
+
+TEST_F(CalibrationTest, APrintersRowIsFoundWhateverTheLetterCaseAndTheFirstOfTwoRowsIsUsed)
+{
+    addRows({{"Office Laser", {-1, 0.5, 0.25, -0.75, 0.2, 0.1}},
+             {"LABEL PRINTER", {1.5, 2.5, 0, 0, 0, 0}},
+             {"label printer", {9, 9, 9, 9, 9, 9}}});
+    SixBoxes shown;
+    LoadCalibration(QStringLiteral("office laser"), shown.all());
+    EXPECT_EQ(loadedValues(), (std::array<double, 6>{-1, 0.5, 0.25, -0.75, 0.2, 0.1}));
+    EXPECT_EQ(shown.texts(), (QStringList{"-1", "0.5", "0.25", "-0.75", "0.2", "0.1"}));
+
+    LoadCalibration(QStringLiteral("Label Printer"), shown.all());
+    EXPECT_EQ(loadedValues(), (std::array<double, 6>{1.5, 2.5, 0, 0, 0, 0}));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CalibrationTest, APrinterWithoutARowLoadsZerosAfterTheMessage)
+{
+    addRows({{"Office Laser", {-1, 0.5, 0.25, -0.75, 0.2, 0.1}}});
+    SixBoxes shown;
+    LoadCalibration(QStringLiteral("Office Laser"), shown.all());
+    LoadCalibration(QStringLiteral("New Printer"), shown.all());
+
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("Not Found Printer Calibrate value"));
+    EXPECT_EQ(prompts.messages[0].style, 0);
+    EXPECT_EQ(loadedValues(), (std::array<double, 6>{}));
+    EXPECT_EQ(shown.texts(), QStringList(6, QStringLiteral("0")));
+    EXPECT_EQ(rows().size(), 1) << "loading makes no row";
+}
+
+TEST_F(CalibrationTest, SavingWritesTheNumericPrefixOfEveryBoxIntoTheFirstRow)
+{
+    addRows({{"Office Laser", {}}, {"OFFICE LASER", {7, 7, 7, 7, 7, 7}}, {"Other", {1, 1, 1, 1, 1, 1}}});
+    SixBoxes typed;
+    typed.setTexts({"-1.25", "", "abc", "0.5mm", " 2", "1e-1"});
+    SaveCalibration(QStringLiteral("office laser"), typed.all());
+    EXPECT_EQ(rows(), (QList<CalibrationRow>{{"Office Laser", {-1.25, 0, 0, 0.5, 2, 0.1}},
+                                             {"OFFICE LASER", {7, 7, 7, 7, 7, 7}},
+                                             {"Other", {1, 1, 1, 1, 1, 1}}}));
+
+    const QByteArray before = fileBytes(QStringLiteral("marquill.ini"));
+    SaveCalibration(QStringLiteral("Not Listed"), typed.all());
+    EXPECT_EQ(fileBytes(QStringLiteral("marquill.ini")), before);
+}
+
+TEST_F(CalibrationTest, TheRebuildKeepsTheListedPrintersRowsAndAddsZeroRowsForNewOnes)
+{
+    struct Case {
+        const char* name;
+        QList<CalibrationRow> stored;
+        QStringList printers;
+        QList<CalibrationRow> expected;
+    };
+    const QList<Case> cases = {
+        {"an empty table", {}, {"Office Laser", "PDF"}, {{"Office Laser", {}}, {"PDF", {}}}},
+        {"rows of printers gone, two rows of one printer, a new printer",
+         {{"Gone", {1, 1, 1, 1, 1, 1}}, {"Office Laser", {-1, 0.5, 0, 0, 0, 0}}, {"office laser", {2, 2, 2, 2, 2, 2}}},
+         {"PDF", "OFFICE LASER"},
+         {{"Office Laser", {-1, 0.5, 0, 0, 0, 0}}, {"office laser", {2, 2, 2, 2, 2, 2}}, {"PDF", {}}}},
+        {"no printers", {{"Gone", {1, 1, 1, 1, 1, 1}}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        QFile::copy(app.file(QStringLiteral("labelblnk.ini")), settingsPath());
+        addRows(c.stored);
+        SyncCalibration(c.printers);
+        EXPECT_EQ(rows(), c.expected);
+        EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+        EXPECT_TRUE(rows(QStringLiteral("labelblnk.ini")).isEmpty());
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// Whatever fails on the way, the settings stay as they were.
+TEST_F(CalibrationTest, ARebuildThatFailsLeavesTheSettingsDatabaseAsItWas)
+{
+    addRows({{"Office Laser", {-1, 0.5, 0, 0, 0, 0}}, {"Gone", {1, 1, 1, 1, 1, 1}}});
+    const QByteArray before = fileBytes(QStringLiteral("marquill.ini"));
+    const QByteArray blank = fileBytes(QStringLiteral("labelblnk.ini"));
+
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+    };
+    const QList<Case> cases = {
+        {"no blank database", [&] { QFile::remove(app.file(QStringLiteral("labelblnk.ini"))); }},
+        {"a blank that is no database", [&] { app.write(QStringLiteral("labelblnk.ini"), "not a database"); }},
+        // The copying stops at the first row: the scratch table has no LabelH.
+        {"a scratch table short of a column",
+         [&] {
+             QFile::remove(app.file(QStringLiteral("labelblnk.ini")));
+             ADODB::BuildDatabaseFile(app.file(QStringLiteral("labelblnk.ini")),
+                                      {QStringLiteral("CREATE TABLE \"Calibrate\" (\"PrinterName\" VARCHAR(255),"
+                                                      " \"MarginL\" DOUBLE, \"MarginT\" DOUBLE, \"SpaceCol\" DOUBLE,"
+                                                      " \"SpaceRow\" DOUBLE, \"LabelW\" DOUBLE);")});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakIt();
+        EXPECT_NE(ErrorOf([] { SyncCalibration({QStringLiteral("Office Laser"), QStringLiteral("PDF")}); }), 0);
+        EXPECT_EQ(fileBytes(QStringLiteral("marquill.ini")), before);
+        EXPECT_EQ(rows().size(), 2);
+    }
+}
+
+TEST_F(CalibrationTest, TheTextOfAValueReadsBackAsTheSameValue)
+{
+    for (double value : {0.0, -1.0, 0.1, -0.75, 1.0 / 3, 123.456, 1e-7, -2.5e10})
+        EXPECT_EQ(Runtime::Val(CalibrationText(value)), value) << CalibrationText(value).toStdString();
+    EXPECT_EQ(CalibrationText(0.5), QStringLiteral("0.5"));
+    EXPECT_EQ(CalibrationText(-1), QStringLiteral("-1"));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Project files made for tests, and an application folder with the blank
+// databases beside it.
+
+#include "support/temp_app_dir.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QTabBar;
+
+struct PageSpec {
+    QStringList texts; // one plain text object each
+};
+
+// An application folder holding Template/Blank and an empty temp/.
+class ProjectAppDir : public TempAppDir {
+public:
+    ProjectAppDir();
+};
+
+// Writes a project file with the given pages (the first is the master).
+void WriteProject(const QString& path, const QList<PageSpec>& pages, const QString& labelCode = "QV221");
+
+// The rows of a table as text, one line a row, every column.
+QStringList TableRows(const QString& databasePath, const QString& table);
+
+// The texts of the objects of a stored drawing, in order, with their ids.
+QStringList DrawingTexts(const QByteArray& storedDrawing);
+
+// The captions of a tab strip's tabs, in order.
+QStringList TabCaptions(const QTabBar& tabs);
