@@ -1,0 +1,24 @@
+#include "objects/font_size.h"
+
+#include "runtime/runtime_error.h"
+
+#include <cmath>
+
+QStringList FontSizeEntries()
+{
+    return {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
+            QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("24"),
+            QStringLiteral("28"), QStringLiteral("32"), QStringLiteral("48"), QStringLiteral("64")};
+}
+
+bool UsableFontSize(double points)
+{
+    return std::isfinite(points) && points > 0 && points <= MaxFontSize;
+}
+
+void RequireFontSize(double points)
+{
+    if (!UsableFontSize(points))
+        throw RuntimeError(ErrNo::InvalidPropertyValue,
+                           QStringLiteral("The font size must be more than 0 and at most %1 points.").arg(MaxFontSize));
+}
