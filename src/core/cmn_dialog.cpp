@@ -97,6 +97,8 @@ private:
     {
         m_preview.setGeometry(m_x + m_width, m_y + PreviewFirstTop, PreviewWidth, PreviewFirstHeight);
         m_preview.show();
+        // A window of the dialog: it stays in front of it from now on.
+        m_preview.raise();
         m_preview.setEnabled(false);
         m_preview.Timer1->start();
     }
@@ -240,7 +242,6 @@ void MovePics()
         const int right = frame.left() + frame.width();
         PreviewWindow->setGeometry(right - PreviewColumnWidth, frame.top() + PreviewTop, PreviewWidth,
                                    frame.height() - PreviewBottomGap);
-        PreviewWindow->raise();
     } catch (...) {
         // One report, not one every 20 ms.
         PreviewWindow->Timer1->stop();

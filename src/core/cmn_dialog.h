@@ -74,7 +74,7 @@ QString ShowOpen(QWidget* owner, const QList<FileFilter>& filter, int flags, con
 // Open dialog again and counts as there.
 bool PathExists(const QString& path);
 
-// Keeps the preview window on the right of the dialog, in front of it.
+// Keeps the preview window on the right of the dialog.
 void MovePics();
 
 } // namespace CmnDialog
