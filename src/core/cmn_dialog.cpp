@@ -99,7 +99,6 @@ private:
         m_preview.show();
         // A window of the dialog: it stays in front of it from now on.
         m_preview.raise();
-        m_preview.setEnabled(false);
         m_preview.Timer1->start();
     }
 

@@ -22,7 +22,8 @@ constexpr int AreaMargin = 5;
 } // namespace
 
 frmMyDialog::frmMyDialog(QWidget* openDialog)
-    : QWidget(openDialog, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(openDialog, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                              | Qt::WindowTransparentForInput)
 {
     setObjectName(QStringLiteral("frmMyDialog"));
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,6 +1,7 @@
 #pragma once
 // The preview window beside the Open dialog: a borderless window that takes
-// no input, holding the frame "Preview" with the picture area Picture2 (the
+// no input (clicks and keys go past it, yet it paints as an enabled window
+// does, so the picture keeps its colours), holding the frame "Preview" with the picture area Picture2 (the
 // picture, fitted without enlarging, in Image1) and, over the same place,
 // the drawing canvas drawPreView for the master label of a project file.
 

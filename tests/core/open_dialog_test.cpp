@@ -207,7 +207,8 @@ TEST_F(OpenDialogTest, TheImagePreviewFollowsTheSelectionBesideTheDialog)
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         frmMyDialog& preview = Preview();
         EXPECT_TRUE(preview.isVisible());
-        EXPECT_FALSE(preview.isEnabled()) << "the preview takes no input";
+        EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowTransparentForInput)) << "the preview takes no input";
+        EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         EXPECT_TRUE(preview.Picture2->isVisible());
         EXPECT_FALSE(preview.drawPreView->isVisible());
         EXPECT_EQ(preview.Frame1->title(), "Preview");
