@@ -2,7 +2,7 @@
 
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
-#include "objects/font_size.h"
+#include "objects/text_font.h"
 #include "runtime/conversion.h"
 #include "runtime/runtime_error.h"
 

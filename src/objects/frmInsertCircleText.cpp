@@ -3,7 +3,7 @@
 #include "core/error_handler.h"
 #include "core/screen_fonts.h"
 #include "objects/circular_text.h"
-#include "objects/font_size.h"
+#include "objects/text_font.h"
 #include "runtime/conversion.h"
 
 #include <QComboBox>

@@ -5,8 +5,7 @@
 #include "core/prompts.h"
 #include "core/screen_fonts.h"
 #include "drawctl/colors.h"
-#include "editor/current_font.h"
-#include "objects/font_size.h"
+#include "objects/text_font.h"
 #include "runtime/conversion.h"
 
 #include <QAction>
@@ -21,31 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The format bar's current font. This is the only place the dialog reads or
-// writes it.
-struct FontChoice {
-    QString name;
-    int32_t size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
-
-FontChoice currentFont()
-{
-    return {CurrentFont::strFontName, CurrentFont::lngFontSize, CurrentFont::blFontBold, CurrentFont::blFontItalic,
-            CurrentFont::blFontUnder};
-}
-
-void setCurrentFont(const FontChoice& font)
-{
-    CurrentFont::strFontName = font.name;
-    CurrentFont::lngFontSize = font.size;
-    CurrentFont::blFontBold = font.bold;
-    CurrentFont::blFontItalic = font.italic;
-    CurrentFont::blFontUnder = font.underline;
-}
 
 QAction* styleButton(QToolBar* bar, const char* name, const QString& caption, const QString& tip,
                      void (QFont::*style)(bool))
@@ -151,7 +125,7 @@ void frmInsertText::Form_Load()
             color = object.Fill().FillColor();
             Text1->setText(object.Text().Value());
         } else {
-            const FontChoice current = currentFont();
+            const FontChoice current = CurrentFontChoice();
             font.name = current.name;
             font.size = current.size;
         }
@@ -209,12 +183,12 @@ void frmInsertText::btnSelect_Click(int index)
             // An empty name box keeps the face the text has (a new text: the
             // current font's).
             const QString typed = Combo1->currentText().trimmed();
-            font.setFaceName(!typed.isEmpty() ? typed : editing() ? font.FaceName() : currentFont().name);
+            font.setFaceName(!typed.isEmpty() ? typed : editing() ? font.FaceName() : CurrentFontChoice().name);
             font.setSize(size);
             font.setBold(Text1->font().bold());
             font.setItalic(Text1->font().italic());
             font.setUnderline(Text1->font().underline());
-            setCurrentFont({font.FaceName(), Runtime::CLng(font.Size()), font.Bold(), font.Italic(), font.Underline()});
+            SetCurrentFontChoice({font.FaceName(), Runtime::CLng(font.Size()), font.Bold(), font.Italic(), font.Underline()});
             if (m_showCurrentFont)
                 m_showCurrentFont();
             applied = true;

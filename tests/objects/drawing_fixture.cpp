@@ -2,7 +2,6 @@
 
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
-#include "editor/current_font.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,37 +22,22 @@ ActiveDrawingTest::~ActiveDrawingTest()
 {
     DeleteClosed();
     DrawAdapter::ResetState();
-    SetCurrentFont({});
+    SetCurrentFontChoice({});
 }
 
-void ActiveDrawingTest::Show(QWidget* dialog)
+void ShowActive(QWidget* window)
 {
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-void ActiveDrawingTest::DeleteClosed()
+void DeleteClosedDialogs()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-ShownFont CurrentFontShown()
-{
-    return {CurrentFont::strFontName, CurrentFont::lngFontSize, CurrentFont::blFontBold, CurrentFont::blFontItalic,
-            CurrentFont::blFontUnder};
-}
-
-void SetCurrentFont(const ShownFont& font)
-{
-    CurrentFont::strFontName = font.name;
-    CurrentFont::lngFontSize = font.size;
-    CurrentFont::blFontBold = font.bold;
-    CurrentFont::blFontItalic = font.italic;
-    CurrentFont::blFontUnder = font.underline;
-}
-
-void PrintTo(const ShownFont& font, std::ostream* out)
+void PrintTo(const FontChoice& font, std::ostream* out)
 {
     *out << '"' << font.name.toStdString() << "\" " << font.size << (font.bold ? " bold" : "")
          << (font.italic ? " italic" : "") << (font.underline ? " underline" : "");

@@ -5,6 +5,7 @@
 // commands work on.
 
 #include "objects/main_window_calls.h"
+#include "objects/text_font.h"
 
 #include "drawctl/drawctl.h"
 #include "scripted_prompts.h"
@@ -13,16 +14,19 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+// Shows a window and makes it the active one, so that typing reaches it.
+void ShowActive(QWidget* window);
+// Lets the closed dialogs go.
+void DeleteClosedDialogs();
+
 class ActiveDrawingTest : public ::testing::Test {
 protected:
     ActiveDrawingTest();
     ~ActiveDrawingTest() override;
 
     drawctl::Objects Objects() { return canvas.ActivePage().Objects(); }
-    // Shows a dialog and makes it the active window, so that typing reaches it.
-    static void Show(QWidget* dialog);
-    // Lets the closed dialogs go.
-    static void DeleteClosed();
+    static void Show(QWidget* dialog) { ShowActive(dialog); }
+    static void DeleteClosed() { DeleteClosedDialogs(); }
 
     TempAppDir app;
     ScriptedPrompts prompts;
@@ -32,15 +36,4 @@ protected:
     DrawEnableFunction drawEnable;
 };
 
-// The current font as the format bar shows it.
-struct ShownFont {
-    QString name;
-    int32_t size;
-    bool bold;
-    bool italic;
-    bool underline;
-    bool operator==(const ShownFont&) const = default;
-};
-ShownFont CurrentFontShown();
-void SetCurrentFont(const ShownFont& font);
-void PrintTo(const ShownFont& font, std::ostream* out);
+void PrintTo(const FontChoice& font, std::ostream* out);

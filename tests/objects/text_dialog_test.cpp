@@ -19,7 +19,7 @@ protected:
     TextDialogTest()
     {
         fonts = ScreenFonts::ScalableFamilies();
-        SetCurrentFont({fonts.value(0), 18, false, false, false});
+        SetCurrentFontChoice({fonts.value(0), 18, false, false, false});
     }
 
     frmInsertText* Open(const QString& type = QString(), drawctl::ObjectId editId = 0)
@@ -108,7 +108,7 @@ TEST_F(TextDialogTest, AddingWithTheDefaultsGivesText1InTheCurrentFont)
         EXPECT_EQ(text.Left(), 0);
         EXPECT_EQ(text.Top(), 0);
     }
-    EXPECT_EQ(CurrentFontShown(), ShownFont({fonts.value(0), 18, false, false, false}));
+    EXPECT_EQ(CurrentFontChoice(), FontChoice({fonts.value(0), 18, false, false, false}));
     EXPECT_EQ(formatBarShown, 2);
     EXPECT_EQ(drawEnableCalls, QList<bool>({false, true, false, true}));
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -149,7 +149,7 @@ TEST_F(TextDialogTest, EditingABoldTwelvePointTextStartsFromItAndSetsTheCurrentF
     EXPECT_TRUE(text.Text().Font().Italic());
     EXPECT_EQ(text.Fill().FillColor(), 0x0000C0u);
     EXPECT_EQ(text.Left(), 10) << "an edited text stays where it is";
-    EXPECT_EQ(CurrentFontShown(), ShownFont({face, 10, true, true, false})) << "10.5 rounds to even";
+    EXPECT_EQ(CurrentFontChoice(), FontChoice({face, 10, true, true, false})) << "10.5 rounds to even";
     EXPECT_EQ(formatBarShown, 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(TextDialogTest, AChosenColourColoursTheTextBoxAndTheText)
     ASSERT_EQ(Objects().Count(), 1);
     EXPECT_EQ(Objects().Item(1).Fill().FillColor(), 0x408020u);
     EXPECT_TRUE(Objects().Item(1).Text().Font().Underline());
-    EXPECT_TRUE(CurrentFontShown().underline);
+    EXPECT_TRUE(CurrentFontChoice().underline);
 }
 
 TEST_F(TextDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndTheDialogStays)
@@ -197,13 +197,13 @@ TEST_F(TextDialogTest, AFontThatIsNotInstalledIsKeptByName)
     Click(dialog->btnSelect[0]);
     ASSERT_EQ(Objects().Count(), 1);
     EXPECT_EQ(Objects().Item(1).Text().Font().FaceName(), "Font Nobody Has");
-    EXPECT_EQ(CurrentFontShown().name, "Font Nobody Has");
+    EXPECT_EQ(CurrentFontChoice().name, "Font Nobody Has");
 }
 
 TEST_F(TextDialogTest, CancelChangesNothing)
 {
     const drawctl::DrawObject text = Objects().AddText(QStringLiteral("keep"), 0, 0);
-    const ShownFont before = CurrentFontShown();
+    const FontChoice before = CurrentFontChoice();
     Open(QStringLiteral("edit"), text.ObjectId());
     dialog->Text1->setText(QStringLiteral("changed"));
     Press(dialog->FBold);
@@ -211,7 +211,7 @@ TEST_F(TextDialogTest, CancelChangesNothing)
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(text.Text().Value(), "keep");
     EXPECT_FALSE(text.Text().Font().Bold());
-    EXPECT_EQ(CurrentFontShown(), before);
+    EXPECT_EQ(CurrentFontChoice(), before);
     EXPECT_EQ(formatBarShown, 0);
     EXPECT_TRUE(drawEnableCalls.isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());

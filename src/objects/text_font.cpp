@@ -1,4 +1,6 @@
-#include "objects/font_size.h"
+#include "objects/text_font.h"
+
+#include "editor/current_font.h"
 
 #include "runtime/runtime_error.h"
 
@@ -21,4 +23,20 @@ void RequireFontSize(double points)
     if (!UsableFontSize(points))
         throw RuntimeError(ErrNo::InvalidPropertyValue,
                            QStringLiteral("The font size must be more than 0 and at most %1 points.").arg(MaxFontSize));
+}
+
+// The only place here that reads or writes the current font's variables.
+FontChoice CurrentFontChoice()
+{
+    return {CurrentFont::strFontName, CurrentFont::lngFontSize, CurrentFont::blFontBold, CurrentFont::blFontItalic,
+            CurrentFont::blFontUnder};
+}
+
+void SetCurrentFontChoice(const FontChoice& font)
+{
+    CurrentFont::strFontName = font.name;
+    CurrentFont::lngFontSize = font.size;
+    CurrentFont::blFontBold = font.bold;
+    CurrentFont::blFontItalic = font.italic;
+    CurrentFont::blFontUnder = font.underline;
 }
