@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -44,6 +45,8 @@ class OpenDialogTest : public ::testing::Test {
 protected:
     OpenDialogTest()
     {
+        // The dialog remembers folders in Qt's settings: not the user's.
+        QStandardPaths::setTestModeEnabled(true);
         // The real dialog, with scripted message boxes.
         CmnDialog::SetOpenFileAnswerer(nullptr);
         CmnDialog::ResetState();
