@@ -4,11 +4,13 @@
 #include "core/draw_adapter.h"
 #include "core/drawing_tools.h"
 #include "core/error_handler.h"
+#include "core/font_families.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
 #include "core/twips.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
+#include "editor/ColorPicker.h"
 #include "editor/frmAbout.h"
 #include "editor/toolbar_icons.h"
 #include "mergedb/merge_state.h"
@@ -22,7 +24,6 @@
 #include <QStyle>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,10 +113,12 @@ void frmMain::Form_Load()
 void frmMain::fillFontList()
 {
     // Scalable families only, the kind every label prints with.
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : families)
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            List1->addItem(family);
+    QStringList families;
+    MainModule::intFontTypeFilter = static_cast<int16_t>(MainModule::FontType::TrueType);
+    MainModule::EnumFontFamilies([&families](const QString& faceName, int32_t fontType) {
+        return MainModule::EnumFontFamProc(faceName, fontType, families);
+    });
+    List1->addItems(families);
     QStringList sorted;
     for (int i = 0; i < List1->count(); ++i)
         sorted.append(List1->item(i)->text());
@@ -209,11 +212,12 @@ void frmMain::buildMenus()
     item(mnuView, "mnuViewUpdateField", S("Update Field"), {}, true, false);
     mnuView->addSeparator();
     QMenu* grid = menu(mnuView, "mnuViewGrid", S("Grid"));
-    QAction* showGrid = item(grid, "mnuViewGridShow", S("Show Grid"));
-    showGrid->setCheckable(true);
-    showGrid->setChecked(true);
-    item(grid, "mnuViewGridHide", S("Hide Grid"));
-    item(grid, "mnuViewGridSnap", S("Snap To Grid"));
+    mnuViewGridShow = item(grid, "mnuViewGridShow", S("Show Grid"));
+    mnuViewGridHide = item(grid, "mnuViewGridHide", S("Hide Grid"));
+    mnuViewGridSnap = item(grid, "mnuViewGridSnap", S("Snap To Grid"));
+    for (QAction* mark : {mnuViewGridShow, mnuViewGridHide, mnuViewGridSnap})
+        mark->setCheckable(true);
+    mnuViewGridShow->setChecked(true);
     item(grid, "mnuViewGridSet", S("Setting Grid"));
     QMenu* zoom = menu(mnuView, "mnuViewZoom", S("Zoom"));
     item(zoom, "mnuViewZoom200", S("200%"));
@@ -329,6 +333,7 @@ void frmMain::buildBars()
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(6);
+    Combo1->setToolTip(S("Zoom"));
     Combo2 = new QComboBox(FormatBar);
     Combo2->setObjectName(S("Combo2"));
     Combo2->setToolTip(S("Choose Font"));
@@ -342,10 +347,12 @@ void frmMain::buildBars()
     Toolbar3 = new QToolBar(FormatBar);
     Toolbar3->setObjectName(S("Toolbar3"));
     Toolbar3->setIconSize(QSize(16, 16));
-    ColorPicker1 = new QWidget(FormatBar);
+    // Typed numbers stay as typed: no completion from the entries.
+    for (QComboBox* box : {Combo1, Combo3})
+        box->setCompleter(nullptr);
+    ColorPicker1 = new ColorPicker(FormatBar);
     ColorPicker1->setObjectName(S("ColorPicker1"));
     ColorPicker1->setToolTip(S("Select Colors"));
-    ColorPicker1->setMinimumSize(36, 22);
     format->addWidget(Combo1);
     format->addWidget(Combo2);
     format->addWidget(Combo3);
@@ -733,11 +740,7 @@ void frmMain::ShowNewProjectDialog(NewProjectKind kind)
 
 void frmMain::ShowPickerColor(uint32_t color)
 {
-    QPalette palette = ColorPicker1->palette();
-    palette.setColor(QPalette::Window, drawctl::ToQColor(color));
-    ColorPicker1->setPalette(palette);
-    ColorPicker1->setAutoFillBackground(true);
-    ColorPicker1->setProperty("Color", color);
+    ColorPicker1->setColor(color);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -748,6 +751,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true; // the tabs change only through the project
     }
     if (watched == TabStrip1 && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (numberBoxKey(watched, event))
         return true;
     if (watched == txtPageId && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
