@@ -22,11 +22,29 @@ int32_t EnumFontFamProc(const QString& faceName, int32_t fontType, QStringList& 
     return 1;
 }
 
+QString FamilyName(const QString& listed)
+{
+    // A family several foundries make is listed once per foundry, as
+    // "Family [Foundry]"; the family is what a text names.
+    if (listed.endsWith(QLatin1Char(']'))) {
+        const qsizetype open = listed.lastIndexOf(QStringLiteral(" ["));
+        if (open > 0)
+            return listed.left(open);
+    }
+    return listed;
+}
+
 void EnumFontFamilies(const std::function<int32_t(const QString& faceName, int32_t fontType)>& callback)
 {
-    for (const QString& family : QFontDatabase::families())
+    QStringList reported;
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = FamilyName(listed);
+        if (reported.contains(family))
+            continue;
+        reported.append(family);
         if (callback(family, FamilyFontType(family)) == 0)
             return;
+    }
 }
 
 } // namespace MainModule

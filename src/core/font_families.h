@@ -31,8 +31,13 @@ int32_t FamilyFontType(const QString& family);
 // stays out). Returns 1 always, so the enumeration runs to the end.
 int32_t EnumFontFamProc(const QString& faceName, int32_t fontType, QStringList& list);
 
-// Reports every family of the desktop once, in the database's order, with
-// its type; stops early when the callback returns 0.
+// A family's name without the foundry the database may add: "Nimbus Sans
+// [urw]" is "Nimbus Sans".
+QString FamilyName(const QString& listed);
+
+// Reports every family of the desktop once (whichever foundries make it), in
+// the database's order, with its type; stops early when the callback
+// returns 0.
 void EnumFontFamilies(const std::function<int32_t(const QString& faceName, int32_t fontType)>& callback);
 
 } // namespace MainModule

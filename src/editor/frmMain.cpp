@@ -337,7 +337,8 @@ void frmMain::buildBars()
     Combo2 = new QComboBox(FormatBar);
     Combo2->setObjectName(S("Combo2"));
     Combo2->setToolTip(S("Choose Font"));
-    Combo2->setMinimumContentsLength(16);
+    Combo2->setMinimumContentsLength(12);
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo3 = new QComboBox(FormatBar);
     Combo3->setObjectName(S("Combo3"));
     Combo3->setEditable(true);
@@ -469,9 +470,19 @@ void frmMain::buildStyleToolbar()
         const char* tip;
         const char* glyph;
     };
+    // Each button's letter shows its style.
+    auto glyphFont = [this](const char* key) {
+        QFont font = Toolbar3->font();
+        const QLatin1String k(key);
+        font.setBold(k == QLatin1String("chkBold"));
+        font.setItalic(k == QLatin1String("chkItalic"));
+        font.setUnderline(k == QLatin1String("chkUnder"));
+        return font;
+    };
     for (const Style& s : {Style{"chkBold", "Font Bold", "B"}, Style{"chkItalic", "Font Italic", "I"},
                            Style{"chkUnder", "Font Underline", "U"}}) {
         QAction* action = Toolbar3->addAction(QString::fromLatin1(s.glyph));
+        action->setFont(glyphFont(s.key));
         action->setObjectName(QString::fromLatin1(s.key));
         action->setData(QString::fromLatin1(s.key));
         action->setToolTip(QString::fromLatin1(s.tip));

@@ -32,7 +32,15 @@ TEST(FontFamilies, OnlyTheFilteredTypeIsKeptAndTheEnumerationGoesOn)
     intFontTypeFilter = 0;
 }
 
-TEST(FontFamilies, EveryDesktopFamilyIsReportedWithItsType)
+TEST(FontFamilies, AFamilyIsNamedWithoutItsFoundry)
+{
+    EXPECT_EQ(FamilyName(QStringLiteral("Nimbus Sans [urw]")), QStringLiteral("Nimbus Sans"));
+    EXPECT_EQ(FamilyName(QStringLiteral("Nimbus Sans [URW ]")), QStringLiteral("Nimbus Sans"));
+    EXPECT_EQ(FamilyName(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(FamilyName(QStringLiteral("[Odd]")), QStringLiteral("[Odd]"));
+}
+
+TEST(FontFamilies, EveryDesktopFamilyIsReportedOnceWithItsType)
 {
     QStringList reported;
     EnumFontFamilies([&](const QString& face, int32_t type) {
@@ -40,7 +48,13 @@ TEST(FontFamilies, EveryDesktopFamilyIsReportedWithItsType)
         EXPECT_EQ(type == FontType::TrueType, QFontDatabase::isSmoothlyScalable(face)) << face.toStdString();
         return 1;
     });
-    EXPECT_EQ(reported, QFontDatabase::families());
+    QStringList families;
+    for (const QString& listed : QFontDatabase::families())
+        if (!families.contains(FamilyName(listed)))
+            families.append(FamilyName(listed));
+    EXPECT_EQ(reported, families);
+    for (const QString& face : reported)
+        EXPECT_FALSE(face.endsWith(QLatin1Char(']'))) << face.toStdString();
 
     int calls = 0;
     EnumFontFamilies([&](const QString&, int32_t) { return ++calls, 0; });
