@@ -1,6 +1,7 @@
 #include "core/screen_fonts.h"
 
-#include <QFontDatabase>
+#include "core/font_families.h"
+
 #include <algorithm>
 
 namespace ScreenFonts {
@@ -8,9 +9,10 @@ namespace ScreenFonts {
 QStringList ScalableFamilies()
 {
     QStringList families;
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            families.append(family);
+    MainModule::intFontTypeFilter = static_cast<int16_t>(MainModule::FontType::TrueType);
+    MainModule::EnumFontFamilies([&families](const QString& faceName, int32_t fontType) {
+        return MainModule::EnumFontFamProc(faceName, fontType, families);
+    });
     families.sort(Qt::CaseInsensitive);
     return families;
 }
