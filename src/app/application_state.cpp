@@ -4,6 +4,7 @@
 #include "core/main_module.h"
 #include "editor/frmColorPalette.h"
 #include "mergedb/merge_state.h"
+#include "printing/preview_state.h"
 #include "printing/printer_calibration.h"
 #include "runtime/clock.h"
 
@@ -17,6 +18,7 @@ void ResetState()
     ColorPalette::ResetState();  // the palette's settings and its custom colours
     MergeDb::ResetState();       // the merge database's connection, records and wizard mode
     PrinterCalibration::Reset(); // the corrections of the printer last loaded
+    Preview::ResetState();        // the sheet image's size and the preview window's flag
 }
 
 } // namespace Application
