@@ -1,6 +1,7 @@
 #include "core/main_module.h"
 #include "core/current_font.h"
 #include "core/error_handler.h"
+#include "core/prompts.h"
 #include "core/sheet_layout.h"
 #include "runtime/conversion.h"
 #include "runtime/date_format.h"
@@ -12,14 +13,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace MainModule {
 
+namespace {
+
+// Held from ClaimTempFolder until the program ends.
+std::unique_ptr<QLockFile> tempFolderLock;
+
+} // namespace
+
 void ResetState()
 {
+    ReleaseTempFolder();
     dblPi = 0;
     varMousePointer = vbDefault;
     strAppPath.clear();
@@ -46,6 +57,29 @@ void reportFolderError(const QString& description)
 }
 
 } // namespace
+
+TempFolderClaim ClaimTempFolder()
+{
+    ReleaseTempFolder();
+    const QString folder = TempFolder();
+    if (!QFileInfo(folder).exists())
+        QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(folder + u'/' + QString::fromLatin1(TempFolderLockName));
+    // A lock is stale only when the copy that made it no longer runs, however
+    // long a copy keeps its project open.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        tempFolderLock = std::move(lock);
+        return TempFolderClaim::Taken;
+    }
+    return lock->error() == QLockFile::LockFailedError ? TempFolderClaim::HeldByAnotherCopy
+                                                        : TempFolderClaim::Unavailable;
+}
+
+void ReleaseTempFolder()
+{
+    tempFolderLock.reset();
+}
 
 void ClearTempFolder()
 {
@@ -139,14 +173,25 @@ std::optional<int32_t> GetTabFromPoint(const TabStripExtent& tabStrip, int32_t x
     }
 }
 
-void Main(const QString& commandLine, const StartupWindows& windows)
+bool Main(const QString& commandLine, const StartupWindows& windows, const QString& applicationFolder)
 {
     dblPi = 3.14159265358979;
     varMousePointer = ScreenMousePointer();
 
-    strAppPath = QCoreApplication::applicationDirPath();
+    strAppPath = applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : applicationFolder;
     if (!strAppPath.endsWith(u'/'))
         strAppPath += u'/';
+
+    // Two copies on one working folder would delete each other's working
+    // files: a second copy touches nothing there and ends.
+    if (ClaimTempFolder() == TempFolderClaim::HeldByAnotherCopy) {
+        Prompts::MsgBox(QStringLiteral("Marquill is already running from this folder (%1).\r"
+                                       "Please use the copy that is open, or close it before you start "
+                                       "Marquill again.")
+                            .arg(QDir::toNativeSeparators(strAppPath)),
+                        Prompts::vbExclamation + Prompts::vbOKOnly, Prompts::AppTitle());
+        return false;
+    }
 
     ClearTempFolder();
 
@@ -157,10 +202,11 @@ void Main(const QString& commandLine, const StartupWindows& windows)
         if (mainWindow)
             mainWindow->setEnabled(false);
         windows.showStartScreen();
-        return;
+        return true;
     }
     strProjectFile = *path;
     windows.openProject(strProjectFile);
+    return true;
 }
 
 } // namespace MainModule
