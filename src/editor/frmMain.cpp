@@ -719,9 +719,9 @@ void frmMain::ShowProgress(int done, int total)
         m_loadProgress->hide();
         return;
     }
+    m_loadProgress->show();
     m_loadProgress->setRange(0, total);
     m_loadProgress->setValue(done);
-    m_loadProgress->show();
 }
 
 drawctl::DrawCtl* frmMain::visibleCanvas() const

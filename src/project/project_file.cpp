@@ -147,11 +147,8 @@ RuntimeError namingFile(const RuntimeError& error, const QString& file)
 {
     QString description = error.Description();
     description.replace(ProjectFiles::WorkingCopy(), file);
-    if (!description.contains(file)) {
-        if (description.endsWith(u'.'))
-            description.chop(1);
-        description += QStringLiteral(" in the label file '%1'.").arg(file);
-    }
+    if (!description.contains(file))
+        description = QStringLiteral("In the label file '%1': %2").arg(file, description);
     return RuntimeError(error.Number(), description, error.Source());
 }
 
