@@ -56,6 +56,19 @@ void reportFolderError(const QString& description)
                          std::make_exception_ptr(RuntimeError(ErrNo::PathFileAccessError, description)));
 }
 
+// A lock file that names no copy (one died while writing it, or the disk was
+// full) and is not being written just now: no copy can be shown to own it.
+bool leftOverUnnamed(const QLockFile& lock)
+{
+    constexpr qint64 BeingWrittenMs = 10000;
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QDateTime changed = QFileInfo(lock.fileName()).lastModified();
+    return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) > BeingWrittenMs;
+}
+
 } // namespace
 
 TempFolderClaim ClaimTempFolder()
@@ -68,7 +81,13 @@ TempFolderClaim ClaimTempFolder()
     // A lock is stale only when the copy that made it no longer runs, however
     // long a copy keeps its project open.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    bool taken = lock->tryLock(0);
+    if (!taken && lock->error() == QLockFile::LockFailedError && leftOverUnnamed(*lock)) {
+        // The file's lock is held by nobody (a copy holding it would block
+        // its removal), so the folder is free.
+        taken = lock->removeStaleLockFile() && lock->tryLock(0);
+    }
+    if (taken) {
         tempFolderLock = std::move(lock);
         return TempFolderClaim::Taken;
     }
@@ -188,7 +207,7 @@ bool Main(const QString& commandLine, const StartupWindows& windows, const QStri
         Prompts::MsgBox(QStringLiteral("Marquill is already running from this folder (%1).\r"
                                        "Please use the copy that is open, or close it before you start "
                                        "Marquill again.")
-                            .arg(QDir::toNativeSeparators(strAppPath)),
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(strAppPath))),
                         Prompts::vbExclamation + Prompts::vbOKOnly, Prompts::AppTitle());
         return false;
     }

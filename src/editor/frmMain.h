@@ -15,7 +15,6 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QLabel;
-class StatusPathLabel;
 class QListWidget;
 class QProgressBar;
 class QMenu;
@@ -24,6 +23,7 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class StatusPathLabel;
 
 namespace drawctl {
 class DrawCtl;

@@ -27,9 +27,9 @@
 namespace {
 
 constexpr uint32_t MidGrey = 0x808080;
+constexpr uint32_t InactiveCaptionText = 0x80000013;
 // How often (ms) a long load lets the window paint its progress.
 constexpr qint64 ProgressInterval = 100;
-constexpr uint32_t InactiveCaptionText = 0x80000013;
 
 // The columns a load and a save copy, table by table.
 const QStringList PageColumns{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Description"),
@@ -286,8 +286,8 @@ void LabelProject::showLoadedMaster()
 void LabelProject::buildTabs()
 {
     QTabBar* tabs = controls().TabStrip1;
-    // A tab strip lays its tabs out anew for every tab added while it is
-    // shown: hidden, a thousand tabs go in at once.
+    // Shown, a tab strip also scrolls to its current tab and asks for a new
+    // geometry for every tab added; hidden, it does that once, when shown.
     const bool shown = tabs->isVisible();
     tabs->hide();
     while (tabs->count() > 0)

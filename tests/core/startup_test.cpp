@@ -237,7 +237,7 @@ TEST(SecondCopy, LeavesTheRunningCopysWorkingFilesAloneAndEnds)
 
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_TRUE(prompts.messages[0].prompt.startsWith(
-            QStringLiteral("Marquill is already running from this folder (%1)").arg(app.path())));
+            QStringLiteral("Marquill is already running from this folder (%1)").arg(QDir::cleanPath(app.path()))));
         EXPECT_EQ(prompts.messages[0].style, Prompts::vbExclamation);
         EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Marquill"));
         EXPECT_FALSE(recorder.mainWindow.isVisible());
@@ -276,6 +276,27 @@ TEST(SecondCopy, TakesOverTheLockOfACopyThatDied)
     // Given up, the folder can be taken by the next copy.
     MainModule::ReleaseTempFolder();
     EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("temp/marquill.lock"))));
+}
+
+TEST(SecondCopy, TakesOverALockThatNamesNoCopy)
+{
+    // A lock file left empty by a copy that died while writing it: taken
+    // over once it is no longer new; while it may still be being written,
+    // the folder counts as held.
+    struct Case {
+        int ageSeconds;
+        MainModule::TempFolderClaim claim;
+    };
+    for (const Case& c : {Case{60, MainModule::TempFolderClaim::Taken},
+                          Case{0, MainModule::TempFolderClaim::HeldByAnotherCopy}}) {
+        TempAppDir app;
+        app.write(QStringLiteral("temp/marquill.lock"));
+        QFile lockFile(app.file(QStringLiteral("temp/marquill.lock")));
+        lockFile.open(QIODevice::ReadWrite);
+        lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+        lockFile.close();
+        EXPECT_EQ(MainModule::ClaimTempFolder(), c.claim) << c.ageSeconds;
+    }
 }
 
 TEST(GetTabFromPoint, BordersBelongToTheLeftTab)
