@@ -6,27 +6,15 @@
 #include "support/project_fixture.h"
 
 #include "core/main_module.h"
-#include "core/prompts.h"
 #include "editor/frmMain.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/preview_seams.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Anything that would ask the user fails the benchmark instead.
-class NoQuestions : public Prompts::MessageBoxPrompter {
-public:
-    int MsgBox(const QString& prompt, int, const QString&) override
-    {
-        qFatal("unexpected message: %s", qPrintable(prompt));
-        return Prompts::vbOK;
-    }
-};
 
 void RenderOneSheet(benchmark::State& state, int16_t mode)
 {
@@ -75,15 +63,3 @@ void RenderSheetOfAllLabels(benchmark::State& state)
 BENCHMARK(RenderSheetOfAllLabels)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NoQuestions noQuestions;
-    Prompts::SetMessageBoxPrompter(&noQuestions);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
