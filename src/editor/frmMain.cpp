@@ -10,9 +10,10 @@
 #include "core/twips.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/ColorPicker.h"
-#include "editor/frmAbout.h"
+#include "colorpicker/ColorPicker.h"
+#include "core/frmAbout.h"
 #include "editor/toolbar_icons.h"
+#include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "printing/print_settings.h"
 #include "project/frmNewDesign.h"
@@ -70,6 +71,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_controls.Toolbar2 = Toolbar2;
     m_controls.mnuDbLoad = mnuDbLoad;
     Project = new LabelProject(*this, this);
+    SetMergeHost();
 
     connectCommands();
     Form_Load();
@@ -77,6 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    MergeDb::SetHost({});
     ErrorHandler::SetDrawEnable(nullptr);
 }
 

@@ -8,7 +8,7 @@
 #include "core/main_module.h"
 #include "drawctl/picture.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/ColorPicker.h"
+#include "colorpicker/ColorPicker.h"
 #include "editor/frmMain.h"
 #include "editor/frmShadowLens.h"
 #include "editor/number_text.h"
@@ -222,15 +222,8 @@ void frmMain::ColorPicker1_Click()
 void frmMain::mnuFormatTxt_Click()
 {
     Guarded(QStringLiteral("mnuFormatTxt_Click"), ErrorOrigin::MainWindow, [&] {
-        // With a selection that is no text the dialog keeps its last mode,
-        // which adds a text unless it is "edit".
-        if (!DrawAdapter::SelectionExists2()) {
-            insertTextType = QStringLiteral("add");
-        } else if (DrawAdapter::IsPlainText(MainModule::lngCurObjId)) {
-            insertTextType = QStringLiteral("edit");
-            insertEditId = MainModule::lngCurObjId;
-        }
-        ShowPending(QStringLiteral("Text"));
+        PrepareTextDialog();
+        ShowTextDialog();
     });
 }
 

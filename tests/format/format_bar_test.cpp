@@ -5,8 +5,8 @@
 
 #include "core/current_font.h"
 #include "core/font_families.h"
-#include "editor/ColorPicker.h"
-#include "editor/frmColorPalette.h"
+#include "colorpicker/ColorPicker.h"
+#include "colorpicker/frmColorPalette.h"
 #include "support/shown_windows.h"
 
 #include <QFontDatabase>
