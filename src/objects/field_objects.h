@@ -40,7 +40,8 @@ class Drawing;
 // current font (MainModule::currentFont: face name and size, never italic;
 // bold and underline as a new text has them) and leaves the new object's id
 // in MainModule::lngNewObjId. drawEnable switches the canvases off around
-// the work. A failure is reported under "PrintText" and adds nothing.
+// the work. A failure is reported under "PrintText"; a text already added
+// by then stays, and lngNewObjId names it.
 void PrintText(const QString& prntxt, int32_t x, int32_t y, const DrawEnableFunction& drawEnable);
 
 // The 1-based position of the merge field called `name` (exact,
