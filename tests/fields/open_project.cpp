@@ -1,10 +1,9 @@
 #include "open_project.h"
 
-#include "ado/ado.h"
 #include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "mergedb/clsFields.h"
-#include "mergedb/merge_storage.h"
+#include "support/merge_database.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,13 +92,6 @@ QString OpenProjectTest::MakeMergeDatabase(const QString& name, const QStringLis
         field->SetFieldLength(50);
         data.AddField(field);
     }
-    data.ResizeRecords(int32_t(records.size()));
-    for (int32_t r = 0; r < int32_t(records.size()); ++r)
-        for (int32_t f = 0; f < data.FieldCount(); ++f)
-            data.MyField(f + 1)->SetFieldData(r + 1, records[r].value(f));
-    ADOX::Catalog catalog = MergeDb::CreateMergeDatabase(path);
-    MergeDb::CreateLabelTable(catalog, data);
-    MergeDb::WriteLabelTable(catalog.ActiveConnection(), data);
-    catalog.ActiveConnection().Close();
+    WriteMergeDatabase(path, data, records);
     return path;
 }

@@ -2,9 +2,8 @@
 #include "objects/frmInsertText.h"
 
 #include "colorpicker/ColorPicker.h"
-#include "colorpicker/frmColorPalette.h"
 #include "core/screen_fonts.h"
-#include "support/shown_windows.h"
+#include "support/palette_cell.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -162,17 +160,7 @@ TEST_F(TextDialogTest, AChosenColourColoursTheTextBoxAndTheText)
     prompts.colorAnswers.enqueue(QColor(0x20, 0x80, 0x40));
     Open(QStringLiteral("add"));
     // The picker's palette, "More Colors...", and the colour dialog's answer.
-    QTimer::singleShot(0, [] {
-        frmColorPalette* palette = ShownWindow<frmColorPalette>();
-        ASSERT_NE(palette, nullptr);
-        const frmColorPalette::CellBox more = palette->Cell(60);
-        const QPoint at((more.left + more.right) / 2, (more.top + more.bottom) / 2);
-        QTest::mouseMove(palette, at);
-        QTest::mousePress(palette, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(palette, Qt::LeftButton, {}, at);
-        if (palette->isVisible())
-            palette->hide();
-    });
+    ChooseCellWhenPaletteOpens(60);
     QTest::mouseClick(dialog->ColorPicker1, Qt::LeftButton, {}, dialog->ColorPicker1->SwatchRect().center());
     EXPECT_EQ(dialog->ColorPicker1->Color(), 0x408020u);
     EXPECT_EQ(dialog->Text1->palette().color(QPalette::Text), QColor(0x20, 0x80, 0x40));
