@@ -317,16 +317,30 @@ TEST_F(InsertCommands, LoadDatabaseThenInsertFieldPlacesThePlaceholderAndItsLink
     ExpectNothingPending();
 }
 
-TEST_F(InsertCommands, InsertFieldIsOnlyOnTheMaster)
+TEST_F(InsertCommands, EditDataOpensTheRecordEditorAndInsertFieldIsOnlyOnTheMaster)
 {
     const QString database = MakeMergeDatabase(QStringLiteral("people.mdb"), {"Name"}, {{"Ada"}});
     MergeDb::connectDbFilename(database);
     ASSERT_TRUE(MergeDb::blDbConnected);
+
+    ModalDriver driver;
+    driver.Then(QStringLiteral("frmEditDB"), [](QDialog& editor) { editor.reject(); });
+    driver.Run([&] {
+        action("mnuDbDataEdit")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !driver.seen.isEmpty(); }, 5000));
+    });
+    QWidget* wizard = ShownNamed(QStringLiteral("frmCreateDB"));
+    ASSERT_NE(wizard, nullptr);
+    wizard->close();
+    DeleteClosed();
+    EXPECT_TRUE(window->isEnabled());
+
     EXPECT_TRUE(action("mnuDbInsertField")->isEnabled());
     action("mnuViewLabelNext")->trigger();
     EXPECT_FALSE(action("mnuDbInsertField")->isEnabled());
     action("mnuViewMaster")->trigger();
     EXPECT_TRUE(action("mnuDbInsertField")->isEnabled());
+    ExpectNothingPending();
 }
 
 TEST_F(InsertCommands, OpenAsksWithThePreviewDialog)
