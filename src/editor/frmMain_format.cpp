@@ -1,6 +1,7 @@
 // The format bar of the main window (font box, size box, style buttons and
 // colour picker) and its Format and Layout menus.
 
+#include "colorpicker/ColorPicker.h"
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "core/draw_dialogs.h"
@@ -8,7 +9,6 @@
 #include "core/main_module.h"
 #include "drawctl/picture.h"
 #include "drawctl/widgets/drawctl.h"
-#include "colorpicker/ColorPicker.h"
 #include "editor/frmMain.h"
 #include "editor/frmShadowLens.h"
 #include "editor/number_text.h"

@@ -3,10 +3,10 @@
 
 #include "format_fixture.h"
 
-#include "core/current_font.h"
-#include "core/font_families.h"
 #include "colorpicker/ColorPicker.h"
 #include "colorpicker/frmColorPalette.h"
+#include "core/current_font.h"
+#include "core/font_families.h"
 #include "support/palette_cell.h"
 
 #include <QFontDatabase>
