@@ -1,20 +1,21 @@
 #include "editor/frmMain.h"
 
+#include "colorpicker/ColorPicker.h"
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "core/drawing_tools.h"
 #include "core/error_handler.h"
-#include "core/screen_fonts.h"
+#include "core/frmAbout.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
+#include "core/screen_fonts.h"
 #include "core/twips.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/ColorPicker.h"
 #include "editor/LabelTabStrip.h"
 #include "editor/StatusPathLabel.h"
-#include "editor/frmAbout.h"
 #include "editor/toolbar_icons.h"
+#include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "printing/print_settings.h"
 #include "project/frmNewDesign.h"
@@ -73,6 +74,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_controls.Toolbar2 = Toolbar2;
     m_controls.mnuDbLoad = mnuDbLoad;
     Project = new LabelProject(*this, this);
+    SetMergeHost();
 
     connectCommands();
     Form_Load();
@@ -80,6 +82,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    MergeDb::SetHost({});
     ErrorHandler::SetDrawEnable(nullptr);
 }
 
