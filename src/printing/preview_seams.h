@@ -1,12 +1,9 @@
 #pragma once
-// Stand-ins for what the print run and the field objects provide, until they
-// are part of this branch: the print-run settings, the landscape exchange of
-// the sheet layout and the field texts of the master.
+// Stand-ins for what the print run provides, until it is part of this
+// branch: the print-run settings and the landscape exchange of the sheet
+// layout.
 
-#include <QString>
 #include <cstdint>
-
-class LabelProject;
 
 struct PrintRunSettings {
     int16_t intPrintMode = 0;
@@ -32,7 +29,3 @@ inline PrintRunSettings settings;
 
 void SwapLayoutForLandscape();
 void RestoreLayout();
-
-void SetFieldText(LabelProject& project, int32_t objId, const QString& text);
-void ResetFieldText(LabelProject& project);
-int32_t FieldNameId(const QString& name);

@@ -6,8 +6,7 @@
 #include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
 #include "mergedb/merge_state.h"
-#include "objects/date_time_field.h"
-#include "objects/serial_field.h"
+#include "objects/field_objects.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
@@ -38,20 +37,11 @@ void emptyCanvas(drawctl::DrawCtl* canvas)
     canvas->ActivePage().Selection().Delete();
 }
 
-// The texts of the master's variable fields for one label, as the print run
-// writes them.
-void fillDateTimeFields(LabelProject& project)
+// The merge fields of the master, from the record of the label being
+// composed: one blank past the last record of the run.
+void fillMergeFields(const FieldObjects& fields, ADODB::Recordset rs3, const PrintRunState& run,
+                     const PrintRunSettings& settings)
 {
-    ADODB::Recordset& rs4 = project.rs4;
-    if (rs4.RecordCount() <= 0)
-        return;
-    for (rs4.MoveFirst(); !rs4.EndOfFile(); rs4.MoveNext())
-        SetFieldText(project, rs4.Fields()["DtObjId"].Value().toInt(), UpdateDTField(rs4));
-}
-
-void fillMergeFields(LabelProject& project, const PrintRunState& run, const PrintRunSettings& settings)
-{
-    ADODB::Recordset& rs3 = project.rs3;
     if (rs3.RecordCount() <= 0)
         return;
     for (rs3.MoveFirst(); !rs3.EndOfFile(); rs3.MoveNext()) {
@@ -62,17 +52,17 @@ void fillMergeFields(LabelProject& project, const PrintRunState& run, const Prin
             const int32_t field = FieldNameId(rs3.Fields()["DbFieldname"].Value().toString());
             text = MergeDb::objDbFields->MyField(field)->FieldData(run.record);
         }
-        SetFieldText(project, rs3.Fields()["ObjID"].Value().toInt(), text);
+        fields.SetFieldText(rs3.Fields()["ObjID"].Value().toInt(), text);
     }
 }
 
-void fillSerialFields(LabelProject& project, PrintRunState& run)
+// The serial fields for the labels counted so far; the count goes on by one
+// when the project has any.
+void fillSerialFields(const FieldObjects& fields, const ADODB::Recordset& rs5, PrintRunState& run)
 {
-    ADODB::Recordset& rs5 = project.rs5;
     if (rs5.RecordCount() <= 0)
         return;
-    for (rs5.MoveFirst(); !rs5.EndOfFile(); rs5.MoveNext())
-        SetFieldText(project, rs5.Fields()["SnObjId"].Value().toInt(), UpdateSNField(rs5, run.serialCount));
+    fields.WriteSerialFields(run.serialCount);
     run.serialCount = Runtime::CInt(run.serialCount + 1.0);
 }
 
@@ -182,7 +172,8 @@ void SheetPreview::renderSheet(int16_t pageid)
         project.showMasterPD();
         master.Close();
     }
-    fillDateTimeFields(project);
+    const FieldObjects fields(*project.pdMaster, project.rs3, project.rs4, project.rs5);
+    fields.WriteDateTimeFields();
 
     // The label is drawn at the sheet image's scale: the painter's
     // millimetres of its device, scaled to 3.75 pixels each.
@@ -201,8 +192,8 @@ void SheetPreview::renderSheet(int16_t pageid)
                 emptyCanvas(project.pdWork);
                 emptyCanvas(project.pdLabel);
             }
-            fillMergeFields(project, run, settings);
-            fillSerialFields(project, run);
+            fillMergeFields(fields, project.rs3, run, settings);
+            fillSerialFields(fields, project.rs5, run);
             project.showWorkingPD();
             label.Close();
         }
@@ -240,7 +231,7 @@ void SheetPreview::renderSheet(int16_t pageid)
     }
     onSheet.end();
 
-    ResetFieldText(project);
+    fields.ResetFieldText();
     if (landscape) {
         RestoreLayout();
         rendering.swapped = false;
