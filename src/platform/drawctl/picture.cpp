@@ -1,5 +1,7 @@
 #include "drawctl/picture.h"
 
+#include "drawctl/drawing_picture.h"
+#include "drawctl/renderer.h"
 #include "runtime/runtime_error.h"
 
 #include <QBuffer>
@@ -20,6 +22,7 @@ struct Picture::Cache {
     bool vector = false;
     QImage raster;
     std::unique_ptr<QSvgRenderer> svg;
+    std::unique_ptr<DrawingData> drawing;
     QSizeF sizeMm;
 };
 
@@ -63,6 +66,28 @@ QSizeF SvgSizeMm(const QByteArray& bytes, const QSvgRenderer& renderer)
     return fallback;
 }
 
+// A drawing picture holding drawing pictures is painted this many levels
+// deep and no deeper, so that no file can nest pictures without end.
+constexpr int MaxDrawingPictureDepth = 8;
+int drawingPictureDepth = 0;
+
+void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QSizeF& sizeMm, const QRectF& box)
+{
+    if (drawingPictureDepth >= MaxDrawingPictureDepth || sizeMm.isEmpty())
+        return;
+    struct Level {
+        Level() { ++drawingPictureDepth; }
+        ~Level() { --drawingPictureDepth; }
+    } level;
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / sizeMm.width(), box.height() / sizeMm.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), sizeMm), Qt::IntersectClip);
+    const QTransform toDevice = painter.transform();
+    PaintObjects(painter, drawing.objects, std::hypot(toDevice.m11(), toDevice.m12()));
+    painter.restore();
+}
+
 } // namespace
 
 Picture Picture::FromBytes(const QByteArray& bytes)
@@ -96,6 +121,17 @@ const Picture::Cache& Picture::Decoded() const
     if (c.decoded)
         return c;
     c.decoded = true;
+    if (IsDrawingPicture(m_bytes)) {
+        try {
+            DrawingPictureContent content = DecodeDrawingPicture(m_bytes);
+            c.vector = true;
+            c.sizeMm = content.sizeMm;
+            c.drawing = std::make_unique<DrawingData>(std::move(content.drawing));
+        } catch (const RuntimeError&) {
+            // Damaged: no picture, as for any other bytes we cannot read.
+        }
+        return c;
+    }
     if (LooksLikeSvg(m_bytes)) {
         auto renderer = std::make_unique<QSvgRenderer>(m_bytes);
         if (renderer->isValid()) {
@@ -136,7 +172,9 @@ void Picture::Paint(QPainter& painter, const QRectF& target, bool keepAspect) co
         const QSizeF fitted = own.scaled(target.size(), Qt::KeepAspectRatio);
         box = QRectF(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
     }
-    if (c.vector) {
+    if (c.drawing) {
+        PaintDrawingPicture(painter, *c.drawing, c.sizeMm, box);
+    } else if (c.vector) {
         c.svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
         c.svg->render(&painter, box);
     } else {
