@@ -3,6 +3,7 @@
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
 #include "editor/frmColorPalette.h"
+#include "mergedb/merge_state.h"
 #include "printing/printer_calibration.h"
 #include "runtime/clock.h"
 
@@ -14,6 +15,7 @@ void ResetState()
     DrawAdapter::ResetState();   // the active drawing and the shape table
     Runtime::ResetClock();       // the clock reads the system's time again
     ColorPalette::ResetState();  // the palette's settings and its custom colours
+    MergeDb::ResetState();       // the merge database's connection, records and wizard mode
     PrinterCalibration::Reset(); // the corrections of the printer last loaded
 }
 

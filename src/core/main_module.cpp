@@ -1,6 +1,7 @@
 #include "core/main_module.h"
 #include "core/current_font.h"
 #include "core/error_handler.h"
+#include "core/font_families.h"
 #include "core/sheet_layout.h"
 #include "runtime/conversion.h"
 #include "runtime/date_format.h"
@@ -30,6 +31,7 @@ void ResetState()
     blLandscape = false;
     sheetLayout = {};
     currentFont = {};
+    intFontTypeFilter = 0;
 }
 
 QString TempFolder()

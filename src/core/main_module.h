@@ -32,8 +32,8 @@ inline bool blLandscape = false;       // orientation of the open project
 inline int32_t lngCurObjId = 0;
 inline int32_t lngNewObjId = 0;
 
-// The module's named values live beside it: sheetLayout (core/sheet_layout.h)
-// and currentFont (core/current_font.h).
+// The module's named values live beside it: sheetLayout (core/sheet_layout.h),
+// currentFont (core/current_font.h) and intFontTypeFilter (core/font_families.h).
 
 // Puts every value of the module back to its state before start-up, the
 // named values included.

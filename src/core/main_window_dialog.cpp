@@ -10,9 +10,22 @@ MainWindowDialog::MainWindowDialog(QWidget* mainWindow, const QString& objectNam
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+MainWindowDialog::~MainWindowDialog()
+{
+    enableMainWindow();
+}
+
 void MainWindowDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
+    enableMainWindow();
     QDialog::closeEvent(event);
+}
+
+// Once only: a dialog deleted later, after another one has disabled the main
+// window, must not enable it under that one.
+void MainWindowDialog::enableMainWindow()
+{
+    if (m_mainWindow && !m_closed)
+        m_mainWindow->setEnabled(true);
+    m_closed = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A window of its own that a command shows over the main window, not modal,
 // while the main window is disabled: deleted when it closes, and closing it
-// (by any way) enables the main window again.
+// (by any way, or its deletion without a close) enables the main window
+// again.
 
 #include <QDialog>
 #include <QPointer>
@@ -10,11 +11,15 @@ class MainWindowDialog : public QDialog {
     Q_OBJECT
 public:
     MainWindowDialog(QWidget* mainWindow, const QString& objectName, const QString& caption);
+    ~MainWindowDialog() override;
 
 protected:
     QWidget* mainWindow() const { return m_mainWindow; }
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void enableMainWindow();
+
     QPointer<QWidget> m_mainWindow;
+    bool m_closed = false;
 };

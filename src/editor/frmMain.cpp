@@ -4,11 +4,13 @@
 #include "core/draw_adapter.h"
 #include "core/drawing_tools.h"
 #include "core/error_handler.h"
+#include "core/screen_fonts.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
 #include "core/twips.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
+#include "editor/ColorPicker.h"
 #include "editor/frmAbout.h"
 #include "editor/toolbar_icons.h"
 #include "mergedb/merge_state.h"
@@ -22,7 +24,6 @@
 #include <QStyle>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,11 +112,9 @@ void frmMain::Form_Load()
 
 void frmMain::fillFontList()
 {
-    // Scalable families only, the kind every label prints with.
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : families)
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            List1->addItem(family);
+    // Scalable families only, the kind every label prints with: enumerated
+    // into the hidden list, from there into the sorted font box.
+    List1->addItems(ScreenFonts::ScalableFamilies());
     QStringList sorted;
     for (int i = 0; i < List1->count(); ++i)
         sorted.append(List1->item(i)->text());
@@ -123,7 +122,7 @@ void frmMain::fillFontList()
     Combo2->addItems(sorted);
     // The sixth family is the starting font; with fewer, the last one.
     if (Combo2->count() > 0)
-        Combo2->setCurrentIndex(std::min(5, Combo2->count() - 1));
+        Combo2->setCurrentIndex(ScreenFonts::StartingIndex(Combo2->count()));
 }
 
 void frmMain::setBackgroundColor(uint32_t color)
@@ -209,11 +208,12 @@ void frmMain::buildMenus()
     item(mnuView, "mnuViewUpdateField", S("Update Field"), {}, true, false);
     mnuView->addSeparator();
     QMenu* grid = menu(mnuView, "mnuViewGrid", S("Grid"));
-    QAction* showGrid = item(grid, "mnuViewGridShow", S("Show Grid"));
-    showGrid->setCheckable(true);
-    showGrid->setChecked(true);
-    item(grid, "mnuViewGridHide", S("Hide Grid"));
-    item(grid, "mnuViewGridSnap", S("Snap To Grid"));
+    mnuViewGridShow = item(grid, "mnuViewGridShow", S("Show Grid"));
+    mnuViewGridHide = item(grid, "mnuViewGridHide", S("Hide Grid"));
+    mnuViewGridSnap = item(grid, "mnuViewGridSnap", S("Snap To Grid"));
+    for (QAction* mark : {mnuViewGridShow, mnuViewGridHide, mnuViewGridSnap})
+        mark->setCheckable(true);
+    mnuViewGridShow->setChecked(true);
     item(grid, "mnuViewGridSet", S("Setting Grid"));
     QMenu* zoom = menu(mnuView, "mnuViewZoom", S("Zoom"));
     item(zoom, "mnuViewZoom200", S("200%"));
@@ -329,10 +329,12 @@ void frmMain::buildBars()
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(6);
+    Combo1->setToolTip(S("Zoom"));
     Combo2 = new QComboBox(FormatBar);
     Combo2->setObjectName(S("Combo2"));
     Combo2->setToolTip(S("Choose Font"));
-    Combo2->setMinimumContentsLength(16);
+    Combo2->setMinimumContentsLength(12);
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo3 = new QComboBox(FormatBar);
     Combo3->setObjectName(S("Combo3"));
     Combo3->setEditable(true);
@@ -342,10 +344,12 @@ void frmMain::buildBars()
     Toolbar3 = new QToolBar(FormatBar);
     Toolbar3->setObjectName(S("Toolbar3"));
     Toolbar3->setIconSize(QSize(16, 16));
-    ColorPicker1 = new QWidget(FormatBar);
+    // Typed numbers stay as typed: no completion from the entries.
+    for (QComboBox* box : {Combo1, Combo3})
+        box->setCompleter(nullptr);
+    ColorPicker1 = new ColorPicker(FormatBar);
     ColorPicker1->setObjectName(S("ColorPicker1"));
     ColorPicker1->setToolTip(S("Select Colors"));
-    ColorPicker1->setMinimumSize(36, 22);
     format->addWidget(Combo1);
     format->addWidget(Combo2);
     format->addWidget(Combo3);
@@ -462,9 +466,19 @@ void frmMain::buildStyleToolbar()
         const char* tip;
         const char* glyph;
     };
+    // Each button's letter shows its style.
+    auto glyphFont = [this](const char* key) {
+        QFont font = Toolbar3->font();
+        const QLatin1String k(key);
+        font.setBold(k == QLatin1String("chkBold"));
+        font.setItalic(k == QLatin1String("chkItalic"));
+        font.setUnderline(k == QLatin1String("chkUnder"));
+        return font;
+    };
     for (const Style& s : {Style{"chkBold", "Font Bold", "B"}, Style{"chkItalic", "Font Italic", "I"},
                            Style{"chkUnder", "Font Underline", "U"}}) {
         QAction* action = Toolbar3->addAction(QString::fromLatin1(s.glyph));
+        action->setFont(glyphFont(s.key));
         action->setObjectName(QString::fromLatin1(s.key));
         action->setData(QString::fromLatin1(s.key));
         action->setToolTip(QString::fromLatin1(s.tip));
@@ -733,11 +747,7 @@ void frmMain::ShowNewProjectDialog(NewProjectKind kind)
 
 void frmMain::ShowPickerColor(uint32_t color)
 {
-    QPalette palette = ColorPicker1->palette();
-    palette.setColor(QPalette::Window, drawctl::ToQColor(color));
-    ColorPicker1->setPalette(palette);
-    ColorPicker1->setAutoFillBackground(true);
-    ColorPicker1->setProperty("Color", color);
+    ColorPicker1->setColor(color);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -748,6 +758,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true; // the tabs change only through the project
     }
     if (watched == TabStrip1 && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (numberBoxKey(watched, event))
         return true;
     if (watched == txtPageId && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

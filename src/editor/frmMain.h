@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+class ColorPicker;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -87,6 +88,9 @@ public:
     QAction* mnuFilePrintPreview = nullptr;
     QAction* mnuFilePrintCustom = nullptr;
     QAction* mnuFileExit = nullptr;
+    QAction* mnuViewGridShow = nullptr;
+    QAction* mnuViewGridHide = nullptr;
+    QAction* mnuViewGridSnap = nullptr;
     QAction* mnuInsertSerialNum = nullptr;
     QAction* mnuInsertDateTime = nullptr;
     QAction* mnuDbCreate = nullptr;
@@ -105,7 +109,7 @@ public:
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     QComboBox* Combo3 = nullptr;
-    QWidget* ColorPicker1 = nullptr;
+    ColorPicker* ColorPicker1 = nullptr;
     drawctl::DrawCtl* DrawCtl1 = nullptr;
     drawctl::DrawCtl* DrawCtl2 = nullptr;
     drawctl::DrawCtl* DrawCtl3 = nullptr;
@@ -133,6 +137,33 @@ public:
     void btnMovePage_Click(int index);
     void TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position);
 
+    // ---- the format bar, the Format and Layout menus (frmMain_format.cpp)
+    // Gives the selected objects of all three canvases this font.
+    void ApplyFont(const QString& name, int32_t size, bool bold, bool italic, bool underline, bool style4);
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo3_KeyDown(int keyCode);
+    void Toolbar3_ButtonClick(QAction* button);
+    void ColorPicker1_Click();
+    void mnuFormatTxt_Click();
+    void mnuFormatFillSolid_Click();
+    void mnuFormatFillPicture_Click();
+    void mnuFormatShadowEffect_Click();
+
+    // ---- zoom, fit and grid (frmMain_zoom.cpp)
+    // Zooms the label view and the master to `zr` percent.
+    void ZoomRate(double zr);
+    void ShowZoomCustom();
+    void Combo1_Click(int index);
+    void Combo1_KeyDown(int keyCode);
+    // Fits the active drawing: 0 the page, 1 the selection, 2 the page's
+    // width, 3 its height.
+    void FitTo(int mode);
+    void mnuViewGridShow_Click();
+    void mnuViewGridHide_Click();
+    void mnuViewGridSnap_Click();
+    void mnuViewGridSet_Click();
+
     // ---- events of the visible canvases
     void DrawCtl_KeyDown(int keyCode);
     void DrawCtl_DblClick();
@@ -159,6 +190,10 @@ private:
     void fillFontList();
     void setBackgroundColor(uint32_t color);
     void connectCommands();
+    void connectFormatCommands();
+    void connectZoomCommands();
+    // Calls the number boxes' KeyDown for the Enter key.
+    bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;
     // A command whose window is not part of this version says so.
     void ShowPending(const QString& what);

@@ -86,38 +86,6 @@ constexpr PendingCommand PendingCommands[] = {
     {"mnuInsertSerialNum", "Serial Number"},
     {"mnuInsertDateTime", "Date and Time"},
     {"mnuInsertImage", "Image"},
-    {"mnuViewGridShow", "Show Grid"},
-    {"mnuViewGridHide", "Hide Grid"},
-    {"mnuViewGridSnap", "Snap To Grid"},
-    {"mnuViewGridSet", "Setting Grid"},
-    {"mnuViewZoom200", "Zoom"},
-    {"mnuViewZoom150", "Zoom"},
-    {"mnuViewZoom100", "Zoom"},
-    {"mnuViewZoom75", "Zoom"},
-    {"mnuViewZoom50", "Zoom"},
-    {"mnuViewZoom25", "Zoom"},
-    {"mnuViewZoomCustom", "Zoom"},
-    {"mnuViewFitToPage", "Fit to Page"},
-    {"mnuViewFitToWidth", "Fit to Width"},
-    {"mnuViewFitToHeight", "Fit to Height"},
-    {"mnuViewFitToSelection", "Fit to Selection"},
-    {"mnuLayoutBring2Front", "Bring to Front"},
-    {"mnuLayoutSend2Back", "Send to Back"},
-    {"mnuLayoutBringForward", "Bring Forward"},
-    {"mnuLayoutSendBackward", "Send Backward"},
-    {"mnuLayoutGroup", "Group"},
-    {"mnuLayoutUnGroup", "UnGroup"},
-    {"mnuFormatTxt", "Format Text"},
-    {"mnuFormatLineStyle", "Line Style"},
-    {"mnuFormatLineArrow", "Line Arrow"},
-    {"mnuFormatFillSolid", "Solid Fill"},
-    {"mnuFormatFillShade", "Shade Fill"},
-    {"mnuFormatFillPattern", "Pattern Fill"},
-    {"mnuFormatFillTexture", "Texture Fill"},
-    {"mnuFormatFillPicture", "Picture Fill"},
-    {"mnuFormatShadowStyle", "Shadow Style"},
-    {"mnuFormatShadowEffect", "Shadow Effect"},
-    {"mnuFormatEffect", "Transparency"},
     {"mnuDbCreate", "Create New Database"},
     {"mnuDbLoad", "Load Database"},
     {"mnuDbDataEdit", "Edit Data"},
@@ -226,6 +194,9 @@ void frmMain::connectCommands()
         if (MergeDb::blDbConnected)
             ShowPending(QStringLiteral("Insert Field"));
     });
+
+    connectFormatCommands();
+    connectZoomCommands();
 
     for (const PendingCommand& pending : PendingCommands) {
         const QString what = QString::fromLatin1(pending.what);

@@ -1,11 +1,90 @@
+#include "mergedb/merge_link.h"
+
+#include "core/error_handler.h"
+#include "mergedb/database_file_dialog.h"
+#include "mergedb/frmCreateDB.h"
+#include "mergedb/frmInsertField.h"
+#include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
+#include "mergedb/merge_storage.h"
+
+#include <QFileInfo>
+#include <QPointer>
 
 namespace MergeDb {
 
-void connectDbFilename(const QString& fileName)
+namespace {
+
+QPointer<frmCreateDB> wizard;
+
+void ShowWizard(int16_t mode)
 {
-    // Merge databases are not connected yet; the project keeps its link.
-    strDbFilename = fileName;
+    if (wizard) {
+        wizard->raise();
+        wizard->activateWindow();
+        return;
+    }
+    intDbFormMode = mode;
+    wizard = new frmCreateDB;
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+}
+
+void EnableDatabaseMenus()
+{
+    if (CurrentHost().MenuDbEnable)
+        CurrentHost().MenuDbEnable(true);
+}
+
+} // namespace
+
+void CreateNewDatabase()
+{
+    ShowWizard(1);
+}
+
+void EditData()
+{
+    ShowWizard(2);
+}
+
+void selectDbFilename()
+{
+    Guarded(QStringLiteral("frmInsertField.selectDbFilename"), ErrorOrigin::Elsewhere, [&] {
+        EnableMainWindow(false);
+        DatabaseFileDialog dialog;
+        dialog.DialogTitle = QStringLiteral("Open Access Database");
+        dialog.FileName.clear();
+        dialog.ShowOpen();
+        const QString name = dialog.FileName;
+        if (name.isEmpty() || !QFileInfo::exists(name)) {
+            EnableMainWindow(true);
+            return;
+        }
+        // A database that cannot be loaded leaves the merge data as it was;
+        // the "Error Open Database" window or a message has said why.
+        if (!LoadMergeDatabase(name, WhenUnreachable::OfferLinkChoices))
+            return;
+        EnableDatabaseMenus();
+        QPointer<frmInsertField> fields = new frmInsertField;
+        fields->exec();
+    });
+}
+
+void connectDbFilename(const QString& strDbName)
+{
+    Guarded(QStringLiteral("frmInsertField.connectDbFilename"), ErrorOrigin::Elsewhere, [&] {
+        if (LoadMergeDatabase(strDbName, WhenUnreachable::OfferLinkChoices))
+            EnableDatabaseMenus();
+    });
+}
+
+void InsertField()
+{
+    if (!blDbConnected)
+        return;
+    auto* fields = new frmInsertField;
+    fields->show();
 }
 
 } // namespace MergeDb

@@ -5,42 +5,34 @@
 // while such a dialog is open; the dialog deletes itself when it closes and
 // enables the main window again.
 
-#include <QDialog>
-#include <QPointer>
+#include "objects/insert_dialog.h"
+
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 
 // The main window's PrintText: adds the text at x, y to the active drawing
 // in the current font and leaves the new object's id in
 // MainModule::lngNewObjId; a failure is reported by PrintText itself.
 using PrintTextFunction = std::function<void(const QString& prntxt, int32_t x, int32_t y)>;
 
-class FieldDialog : public QDialog {
+class FieldDialog : public InsertDialog {
     Q_OBJECT
 public:
-    QLineEdit* txtPreview;                  // read-only, centred
-    std::array<QPushButton*, 2> btnSelect;  // OK, Canael
+    QLineEdit* txtPreview;  // read-only, centred
 
 protected:
     FieldDialog(const QString& objectName, const QString& caption, PrintTextFunction printText,
                 QWidget* mainWindow);
-    ~FieldDialog() override;
 
     // Adds `text` at 0, 0 through PrintText and gives the new object's id, or
     // nothing when no object was added. A field row is written only for an
     // id this gives, never for the id of an earlier object.
     std::optional<int32_t> AddFieldText(const QString& text);
-    // The two buttons at the right of a row.
-    QHBoxLayout* ButtonRow();
 
 private:
     PrintTextFunction m_printText;
-    QPointer<QWidget> m_mainWindow;
 };

@@ -1,6 +1,6 @@
 #include "objects/frmInsertDateTime.h"
 #include "core/error_handler.h"
-#include "core/current_font.h"
+#include "objects/text_font.h"
 #include "runtime/clock.h"
 #include "runtime/date_format.h"
 
@@ -38,7 +38,9 @@ const QString DateTimeFontName = QStringLiteral("CordiaUPC");
 
 void setCurrentFontName(const QString& name)
 {
-    MainModule::currentFont.strFontName = name;
+    FontChoice font = CurrentFontChoice();
+    font.name = name;
+    SetCurrentFontChoice(font);
 }
 
 // A list as tall as `rows` entries and at least as wide as its longest entry

@@ -1,6 +1,7 @@
 // Opening a project file into the working folder, saving it back, closing.
 
 #include "core/draw_adapter.h"
+#include "core/draw_dialogs.h"
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/project_files.h"
@@ -330,15 +331,12 @@ LabelProject::SaveResult LabelProject::saveFileAs()
 {
     SaveResult result = SaveResult::Failed;
     Guarded(QStringLiteral("saveFileAs"), ErrorOrigin::MainWindow, [&] {
-        QString path = Prompts::SaveFileName(QStringLiteral("Save As"), QString(),
-                                             QStringLiteral("Label Files (*.lbl);;All Files (*)"));
+        // A name typed without an extension is saved as a label file.
+        const QString path = Draw::SavePDRFile(Draw::LabelFileFilter());
         if (path.isEmpty()) {
             result = SaveResult::Cancelled;
             return;
         }
-        // A name typed without an extension is saved as a label file.
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".lbl");
         const QString previous = MainModule::strProjectFile;
         MainModule::strProjectFile = path;
         if (SaveLabelFile(MainModule::strProjectFile)) {

@@ -1,4 +1,5 @@
 #include "field_fixture.h"
+#include "drawing_fixture.h"
 #include "core/current_font.h"
 #include "runtime/clock.h"
 #include "core/main_module.h"
@@ -60,14 +61,12 @@ QStringList FieldDialogTest::Rows(const QString& table) const
 
 void FieldDialogTest::Show(QWidget* dialog)
 {
-    dialog->show();
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ShowActive(dialog);
 }
 
 void FieldDialogTest::DeleteClosed()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedDialogs();
 }
 
 QString& CurrentFontName()

@@ -5,6 +5,7 @@ ScriptedPrompts::ScriptedPrompts()
     Prompts::SetMessageBoxPrompter(this);
     Prompts::SetFilePrompter(this);
     Prompts::SetColorPrompter(this);
+    CmnDialog::SetOpenFileAnswerer(this);
 }
 
 ScriptedPrompts::~ScriptedPrompts()
@@ -12,6 +13,7 @@ ScriptedPrompts::~ScriptedPrompts()
     Prompts::SetMessageBoxPrompter(nullptr);
     Prompts::SetFilePrompter(nullptr);
     Prompts::SetColorPrompter(nullptr);
+    CmnDialog::SetOpenFileAnswerer(nullptr);
 }
 
 int ScriptedPrompts::MsgBox(const QString& prompt, int style, const QString& title)
@@ -43,4 +45,10 @@ QString ScriptedPrompts::SaveFileName(const QString& caption, const QString& fol
 std::optional<QColor> ScriptedPrompts::Color(const QColor&)
 {
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+}
+
+QString ScriptedPrompts::ShowOpen(const CmnDialog::OpenFileRequest& request)
+{
+    openRequests.append(request);
+    return OpenFileName(request.title, QString(), request.QtFilter());
 }

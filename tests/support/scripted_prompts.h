@@ -2,6 +2,7 @@
 // Answers message boxes and file dialogs from a script and records what the
 // user would have been shown. Installed for the lifetime of the object.
 
+#include "core/cmn_dialog.h"
 #include "core/prompts.h"
 
 #include <QList>
@@ -16,14 +17,15 @@ struct ShownMessage {
 
 class ScriptedPrompts : public Prompts::MessageBoxPrompter,
                         public Prompts::FilePrompter,
-                        public Prompts::ColorPrompter {
+                        public Prompts::ColorPrompter,
+                        public CmnDialog::OpenFileAnswerer {
 public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
     // Answers, taken in order; message boxes without a scripted answer are
-    // answered with their first button, file dialogs with "" (cancel),
-    // colour dialogs with cancel.
+    // answered with their first button, file dialogs (the Open dialog with
+    // its preview too) with "" (cancel), colour dialogs with cancel.
     QQueue<int> messageAnswers;
     QQueue<QString> fileAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
@@ -32,9 +34,11 @@ public:
     QList<ShownMessage> messages;
     QStringList fileCaptions;
     QStringList fileFilters;
+    QList<CmnDialog::OpenFileRequest> openRequests;  // of the Open dialog with its preview
 
     int MsgBox(const QString& prompt, int style, const QString& title) override;
     QString OpenFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString SaveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     std::optional<QColor> Color(const QColor& initial) override;
+    QString ShowOpen(const CmnDialog::OpenFileRequest& request) override;
 };

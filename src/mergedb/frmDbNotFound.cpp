@@ -1,0 +1,114 @@
+#include "mergedb/frmDbNotFound.h"
+
+#include "core/error_handler.h"
+#include "core/sheet_layout.h"
+#include "core/twips.h"
+#include "mergedb/form_controls.h"
+#include "mergedb/merge_host.h"
+#include "mergedb/merge_link.h"
+#include "mergedb/merge_state.h"
+#include "mergedb/merge_storage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace MergeDb;
+
+namespace {
+QPointer<frmDbNotFound> shown;
+} // namespace
+
+frmDbNotFound::frmDbNotFound() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmDbNotFound"));
+    setWindowTitle(QStringLiteral("Error Open Database"));
+    setFixedSize(TwipsToPixels(5415), TwipsToPixels(1455));
+    setModal(false);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setText(QStringLiteral("Cannot find the Database to link.\nPlease select what to do next"));
+    Command1[0] = NamedButton(this, QStringLiteral("Browse For Database"), "Command1_0");
+    Command1[1] = NamedButton(this, QStringLiteral("Clear Database Link"), "Command1_1");
+    // Without an open project there is no link to clear.
+    Command1[1]->setEnabled(ProjectIsOpen());
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[1]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 1);
+    layout->addLayout(buttons);
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+}
+
+void frmDbNotFound::ShowWithoutWaiting()
+{
+    if (shown && shown->isVisible()) {
+        shown->raise();
+        return;
+    }
+    shown = new frmDbNotFound;
+    shown->show();
+}
+
+void frmDbNotFound::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    EnableMainWindow(false);
+}
+
+void frmDbNotFound::Command1_Click(int index)
+{
+    if (index == 0) {
+        hide();
+        selectDbFilename();
+    } else {
+        ClearDbLink();
+    }
+    close();
+}
+
+void frmDbNotFound::done(int result)
+{
+    QDialog::done(result);
+    // A window shown again meanwhile (the database browsed for could not be
+    // opened either) keeps the main window disabled.
+    if (!shown || shown == this) {
+        EnableMainWindow(true);
+        RaiseMainWindow();
+    }
+    deleteLater();
+}
+
+namespace MergeDb {
+
+void ClearDbLink()
+{
+    Guarded(QStringLiteral("frmDbNotFound.ClearDbLink"), ErrorOrigin::Elsewhere, [&] {
+        if (ProjectIsOpen()) {
+            const Host& host = CurrentHost();
+            MainModule::sheetLayout.strLinkDbFilename = QStringLiteral(" ");
+            ADODB::Recordset picDetail = host.PicDetail();
+            picDetail.Fields()["DbFilename"] = QStringLiteral(" ");
+            picDetail.Update();
+            ADODB::Recordset linkDb = host.LinkDB();
+            if (linkDb.RecordCount() > 0) {
+                linkDb.MoveFirst();
+                while (!linkDb.EndOfFile()) {
+                    linkDb.Delete(ADODB::adAffectCurrent);
+                    linkDb.Update();
+                    linkDb.MoveNext();
+                }
+            }
+        }
+        // Not connected any more, and nothing holds the file open.
+        ADODisconnect();
+    });
+}
+
+} // namespace MergeDb

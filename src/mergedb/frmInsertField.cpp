@@ -1,0 +1,148 @@
+#include "mergedb/frmInsertField.h"
+
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/twips.h"
+#include "mergedb/form_controls.h"
+#include "mergedb/merge_host.h"
+#include "mergedb/merge_state.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace MergeDb;
+
+frmInsertField::frmInsertField() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmInsertField"));
+    setWindowTitle(QStringLiteral("Insert Field to Label"));
+    setFixedSize(TwipsToPixels(4230), TwipsToPixels(3195));
+
+    auto* caption = new QLabel(QStringLiteral("Database Name:"), this);
+    lblDatabaseName = new QLabel(this);
+    lblDatabaseName->setObjectName(QStringLiteral("lblDatabaseName"));
+    lblDatabaseName->setTextFormat(Qt::PlainText);
+    auto* listCaption = new QLabel(QStringLiteral("Select Field from this list"), this);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    listCaption->setBuddy(List1);
+    lblInsertHint = new QLabel(this);
+    lblInsertHint->setObjectName(QStringLiteral("lblInsertHint"));
+    lblInsertHint->setVisible(false);
+    btnSelect[0] = NamedButton(this, QStringLiteral("Insert"), "btnSelect_0");
+    btnSelect[0]->setDefault(true);
+    btnSelect[1] = NamedButton(this, QStringLiteral("Close"), "btnSelect_1");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(lblDatabaseName, 0, 1);
+    grid->addWidget(listCaption, 1, 0, 1, 2);
+    grid->addWidget(List1, 2, 0, 1, 2);
+    grid->addWidget(lblInsertHint, 3, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSelect[0]);
+    buttons->addWidget(btnSelect[1]);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+
+    for (int i = 0; i < 2; ++i)
+        connect(btnSelect[i], &QPushButton::clicked, this, [this, i] { btnSelect_Click(i); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (btnSelect[0]->isEnabled())
+            btnSelect_Click(0);
+    });
+}
+
+void frmInsertField::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmInsertField::Form_Activate()
+{
+    Guarded(QStringLiteral("frmInsertField.Form_Activate"), ErrorOrigin::Elsewhere, [&] {
+        EnableMainWindow(false);
+        const QFileInfo database(strDbFilename);
+        lblDatabaseName->setText(database.fileName());
+        lblDatabaseName->setToolTip(database.absoluteFilePath());
+        List1->clear();
+        if (objDbFields) {
+            // The print run takes a record per label: an empty table gets an
+            // empty record in memory.
+            if (objDbFields->RecordCount() == 0) {
+                objDbFields->AddNewDummy();
+                objDbFields->MoveFirst();
+            }
+            for (const FieldRef& field : objDbFields->AllFields())
+                List1->addItem(field->FieldName());
+        }
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+
+        // Merge fields belong on the master, where the print run fills them.
+        QString hint;
+        if (!ProjectIsOpen())
+            hint = QStringLiteral("Open a label project to place fields.");
+        else if (!CurrentHost().MasterShown || !CurrentHost().MasterShown())
+            hint = QStringLiteral("Fields go on the master label only.");
+        else if (List1->count() == 0)
+            hint = QStringLiteral("This database has no fields.");
+        lblInsertHint->setText(hint);
+        lblInsertHint->setVisible(!hint.isEmpty());
+        layout()->activate();
+        btnSelect[0]->setEnabled(hint.isEmpty());
+    });
+}
+
+void frmInsertField::btnSelect_Click(int index)
+{
+    if (index == 1) {
+        close();
+        return;
+    }
+    Guarded(QStringLiteral("frmInsertField.btnSelect_Click"), ErrorOrigin::Elsewhere, [&] {
+        const Host& host = CurrentHost();
+        QListWidgetItem* selected = List1->currentItem();
+        if (!selected || !ProjectIsOpen() || !host.MasterShown || !host.MasterShown())
+            return;
+        if (!host.PrintText)
+            throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("Text cannot be placed on the label here."));
+        const QString name = selected->text();
+        // Object ids start at 1: still 0 afterwards, no text was placed (and
+        // PrintText has said why), so nothing is linked.
+        MainModule::lngNewObjId = 0;
+        host.PrintText(QLatin1Char('<') + name + QLatin1Char('>'), 0, 0);
+        if (MainModule::lngNewObjId == 0)
+            return;
+
+        ADODB::Recordset picDetail = host.PicDetail();
+        picDetail.Fields()["DbFilename"] = strDbFilename;
+        picDetail.Update();
+        if (host.SetDbLoadEnabled)
+            host.SetDbLoadEnabled(false);
+
+        ADODB::Recordset linkDb = host.LinkDB();
+        linkDb.AddNew();
+        linkDb.Fields()["ObjID"] = MainModule::lngNewObjId;
+        linkDb.Fields()["DbFieldname"] = name;
+        linkDb.Update();
+        linkDb.Requery();
+        linkDb.MoveLast();
+        close();
+    });
+}
+
+void frmInsertField::done(int result)
+{
+    // Unload, however the dialog ends.
+    QDialog::done(result);
+    EnableMainWindow(true);
+    deleteLater();
+}

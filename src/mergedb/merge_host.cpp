@@ -1,0 +1,43 @@
+#include "mergedb/merge_host.h"
+
+namespace MergeDb {
+
+namespace {
+Host& TheHost()
+{
+    static Host host;
+    return host;
+}
+} // namespace
+
+void SetHost(Host host)
+{
+    TheHost() = std::move(host);
+}
+
+const Host& CurrentHost()
+{
+    return TheHost();
+}
+
+void EnableMainWindow(bool enabled)
+{
+    if (QWidget* window = TheHost().mainWindow)
+        window->setEnabled(enabled);
+}
+
+void RaiseMainWindow()
+{
+    if (QWidget* window = TheHost().mainWindow) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+bool ProjectIsOpen()
+{
+    const Host& host = TheHost();
+    return host.ProjectOpen && host.ProjectOpen() && host.PicDetail && host.LinkDB;
+}
+
+} // namespace MergeDb

@@ -1,0 +1,64 @@
+#include "mergedb/merge_state.h"
+
+#include <QFileInfo>
+
+namespace MergeDb {
+
+QString ConnectionString(const QString& path)
+{
+    // The path quoted, so that no part of a file name (";Mode=Read") is read
+    // as a setting of the connection.
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"") + quoted + QLatin1Char('"');
+}
+
+namespace {
+QString Normalised(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+} // namespace
+
+bool SamePath(const QString& a, const QString& b)
+{
+    return !a.trimmed().isEmpty() && !b.trimmed().isEmpty() && Normalised(a) == Normalised(b);
+}
+
+void NoteFileChanged(const QString& path)
+{
+    if (!FileChanged(path))
+        strChangedFiles.append(Normalised(path));
+}
+
+bool FileChanged(const QString& path)
+{
+    for (const QString& changed : std::as_const(strChangedFiles))
+        if (SamePath(changed, path))
+            return true;
+    return false;
+}
+
+void ResetState()
+{
+    if (cnnMergeDb && cnnMergeDb->State() == ADODB::adStateOpen)
+        cnnMergeDb->Close();
+    if (catMergeDb) {
+        ADODB::Connection held = catMergeDb->ActiveConnection();
+        if (held.State() == ADODB::adStateOpen)
+            held.Close();
+    }
+    cnnMergeDb.reset();
+    blDbConnected = false;
+    catMergeDb.reset();
+    strDbConnect.clear();
+    strDbFilename.clear();
+    objDbFields.reset();
+    intDbFormMode = 1;
+    strFieldsSource.clear();
+    strChangedFiles.clear();
+}
+
+} // namespace MergeDb

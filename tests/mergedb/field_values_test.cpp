@@ -1,0 +1,115 @@
+// What a typed value means for each field type, and the text a stored value
+// loads as, in English conventions.
+
+#include "merge_fixture.h"
+
+#include "mergedb/field_values.h"
+
+#include <QDateTime>
+
+using namespace MergeDb;
+using FieldValues = MergeDbTest;
+
+namespace {
+struct CheckCase {
+    int32_t type;
+    int16_t decimals;
+    const char* typed;
+    const char* result; // nullptr: refused
+};
+} // namespace
+
+TEST_F(FieldValues, TheEditorsCheckByType)
+{
+    const CheckCase cases[] = {
+        {clsField::Text, 0, "anything at all 12.0", "anything at all 12.0"},
+        {clsField::Number, 0, "12.0", nullptr},
+        {clsField::Number, 0, "-7", "-7"},
+        {clsField::Number, 0, "1e3", "1000"},
+        {clsField::Number, 0, "1,500", "1500"},
+        {clsField::Number, 0, " 42 ", "42"},
+        {clsField::Number, 0, "abc", nullptr},
+        {clsField::Number, 0, "12abc", nullptr},
+        {clsField::Currency, 2, "1234.5", "1,234.50"},
+        {clsField::Currency, 0, "1234.4", "1,234"},
+        {clsField::Currency, 2, "$5", "5.00"},
+        {clsField::Currency, 2, "(3.5)", "-3.50"},
+        {clsField::Currency, 2, "1,234.50", "1,234.50"},
+        {clsField::Currency, 2, "five", nullptr},
+        {clsField::DateTime, 0, "31/31/2003", nullptr},
+        {clsField::DateTime, 0, "12/31/2003", "12/31/2003"},
+        {clsField::DateTime, 0, "2003-12-31 08:15", "2003-12-31 08:15"},
+        {clsField::DateTime, 0, "10:30 PM", "10:30 PM"},
+        {clsField::DateTime, 0, "tomorrow", nullptr},
+    };
+    for (const CheckCase& c : cases) {
+        const std::optional<QString> result = CheckedValue(c.type, c.decimals, QString::fromUtf8(c.typed));
+        if (c.result)
+            EXPECT_EQ(result.value_or("<refused>"), QString::fromUtf8(c.result)) << c.typed;
+        else
+            EXPECT_FALSE(result.has_value()) << c.typed << " gave " << qPrintable(result.value_or(""));
+    }
+    for (int32_t type : {clsField::Text, clsField::Number, clsField::Currency, clsField::DateTime})
+        EXPECT_EQ(CheckedValue(type, 2, QString()).value_or("<refused>"), QString());
+}
+
+TEST_F(FieldValues, AWholeNumberBeyond32BitsOverflows)
+{
+    try {
+        CheckedValue(clsField::Number, 0, "3000000000");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrNo::Overflow);
+    }
+}
+
+TEST_F(FieldValues, DatesReadInTheLocaleAndInTheStoredForm)
+{
+    EXPECT_EQ(ReadDate("5/17/2024")->toString(Qt::ISODate), "2024-05-17T00:00:00");
+    EXPECT_EQ(ReadDate("5/17/24 9:30:00 AM")->toString(Qt::ISODate), "2024-05-17T09:30:00");
+    EXPECT_EQ(ReadDate("5/17/45")->date(), QDate(1945, 5, 17));
+    EXPECT_EQ(ReadDate("2024-05-17 21:05:09")->toString(Qt::ISODate), "2024-05-17T21:05:09");
+    EXPECT_EQ(ReadDate("Friday, May 17, 2024")->date(), QDate(2024, 5, 17));
+    EXPECT_EQ(*ReadDate("21:05"), QDateTime(QDate(1899, 12, 30), QTime(21, 5)));
+    EXPECT_FALSE(ReadDate("2/30/2024"));
+    EXPECT_FALSE(ReadDate(""));
+}
+
+// What loads back reads back as the same moment, so a record survives any
+// number of write-backs.
+TEST_F(FieldValues, LoadedDatesReadBackAsTheSameMoment)
+{
+    for (const QDateTime& moment :
+         {QDateTime(QDate(2024, 5, 17), QTime(9, 30)), QDateTime(QDate(1925, 1, 2), QTime(0, 0)),
+          QDateTime(QDate(1899, 12, 30), QTime(18, 45, 12)), QDateTime(QDate(2031, 12, 31), QTime(23, 59, 59))}) {
+        const QString text = DateText(moment);
+        ASSERT_TRUE(ReadDate(text).has_value()) << qPrintable(text);
+        EXPECT_EQ(*ReadDate(text), moment) << qPrintable(text);
+    }
+    EXPECT_EQ(DateText(QDateTime(QDate(1925, 1, 2), QTime(0, 0))), "1/2/1925");
+}
+
+TEST_F(FieldValues, StoredValuesByType)
+{
+    clsField number;
+    number.SetFieldName("Qty");
+    number.SetFieldType(clsField::Number);
+    EXPECT_EQ(StoredValue(number, ""), QVariant(0));
+    EXPECT_EQ(StoredValue(number, "-7"), QVariant(-7));
+    clsField amount;
+    amount.SetFieldType(clsField::Currency);
+    EXPECT_EQ(StoredValue(amount, "1,234.50"), QVariant(1234.5));
+    clsField due;
+    due.SetFieldName("Due");
+    due.SetFieldType(clsField::DateTime);
+    EXPECT_EQ(StoredValue(due, "5/17/2024"), QVariant(QDateTime(QDate(2024, 5, 17), QTime(0, 0))));
+    try {
+        StoredValue(due, "soon");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ADODB::Err::MultipleStep);
+        EXPECT_TRUE(e.Description().contains("'Due'"));
+    }
+    clsField text;
+    EXPECT_EQ(StoredValue(text, ""), QVariant(QString()));
+}

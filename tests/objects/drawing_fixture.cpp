@@ -1,0 +1,44 @@
+#include "drawing_fixture.h"
+
+#include "core/draw_adapter.h"
+#include "core/main_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+ActiveDrawingTest::ActiveDrawingTest()
+{
+    QDir().mkpath(app.file(QStringLiteral("temp")));
+    MainModule::dblPi = 3.14159265358979;
+    DrawAdapter::SetActivePD(&canvas);
+    QObject::connect(&canvas, &drawctl::DrawCtl::ObjectAdded,
+                     [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
+    drawEnable = [this](bool on) { drawEnableCalls.append(on); };
+    mainWindow.show();
+}
+
+ActiveDrawingTest::~ActiveDrawingTest()
+{
+    DeleteClosed();
+    DrawAdapter::ResetState();
+    SetCurrentFontChoice({});
+}
+
+void ShowActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void DeleteClosedDialogs()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void PrintTo(const FontChoice& font, std::ostream* out)
+{
+    *out << '"' << font.name.toStdString() << "\" " << font.size << (font.bold ? " bold" : "")
+         << (font.italic ? " italic" : "") << (font.underline ? " underline" : "");
+}

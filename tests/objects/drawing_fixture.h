@@ -1,0 +1,39 @@
+#pragma once
+// A master canvas made the active drawing, the main window's DrawEnable as
+// a record of its calls, an application folder with its working folder, and
+// scripted answers for the dialogs: what the text, circled-text and picture
+// commands work on.
+
+#include "objects/main_window_calls.h"
+#include "objects/text_font.h"
+
+#include "drawctl/widgets/drawctl.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_app_dir.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// Shows a window and makes it the active one, so that typing reaches it.
+void ShowActive(QWidget* window);
+// Lets the closed dialogs go.
+void DeleteClosedDialogs();
+
+class ActiveDrawingTest : public ::testing::Test {
+protected:
+    ActiveDrawingTest();
+    ~ActiveDrawingTest() override;
+
+    drawctl::Objects Objects() { return canvas.ActivePage().Objects(); }
+    static void Show(QWidget* dialog) { ShowActive(dialog); }
+    static void DeleteClosed() { DeleteClosedDialogs(); }
+
+    TempAppDir app;
+    ScriptedPrompts prompts;
+    drawctl::DrawCtl canvas;
+    QWidget mainWindow;
+    QList<bool> drawEnableCalls;
+    DrawEnableFunction drawEnable;
+};
+
+void PrintTo(const FontChoice& font, std::ostream* out);
