@@ -6,8 +6,8 @@
 
 SlotCorrections SlotCorrections::OfLoadedPrinter()
 {
-    using namespace PrinterCalibration;
-    return {dblCalSpaceCol, dblCalSpaceRow, dblCalMarginL, dblCalMarginT, dblCalLabelW, dblCalLabelH};
+    namespace C = PrinterCalibration;
+    return {C::dblCalSpaceCol, C::dblCalSpaceRow, C::dblCalMarginL, C::dblCalMarginT, C::dblCalLabelW, C::dblCalLabelH};
 }
 
 QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const SlotCorrections& c)
@@ -39,13 +39,13 @@ namespace {
 
 void setLoadedPrinter(const SlotCorrections& c)
 {
-    using namespace PrinterCalibration;
-    dblCalSpaceCol = c.dblCalSpaceCol;
-    dblCalSpaceRow = c.dblCalSpaceRow;
-    dblCalMarginL = c.dblCalMarginL;
-    dblCalMarginT = c.dblCalMarginT;
-    dblCalLabelW = c.dblCalLabelW;
-    dblCalLabelH = c.dblCalLabelH;
+    namespace C = PrinterCalibration;
+    C::dblCalSpaceCol = c.dblCalSpaceCol;
+    C::dblCalSpaceRow = c.dblCalSpaceRow;
+    C::dblCalMarginL = c.dblCalMarginL;
+    C::dblCalMarginT = c.dblCalMarginT;
+    C::dblCalLabelW = c.dblCalLabelW;
+    C::dblCalLabelH = c.dblCalLabelH;
 }
 
 } // namespace

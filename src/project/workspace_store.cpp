@@ -37,6 +37,14 @@ void LabelProject::CloseCurLb()
     cnnSub = ADODB::Connection();
 }
 
+bool LabelProject::MoveFirstCurLb()
+{
+    if (rs.RecordCount() <= 0)
+        return false;
+    rs.MoveFirst();
+    return true;
+}
+
 WorkingTable LabelProject::OpenSubLb(const QString& path, const QString& table)
 {
     return ReportedAs(QStringLiteral("OpenSubLb"), ErrorOrigin::MainWindow,

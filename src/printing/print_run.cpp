@@ -1,0 +1,313 @@
+#include "printing/print_run.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/prompts.h"
+#include "drawctl/renderer.h"
+#include "drawctl/widgets/drawctl.h"
+#include "mergedb/merge_state.h"
+#include "objects/date_time_field.h"
+#include "objects/serial_field.h"
+#include "printctl/printctl.h"
+#include "printing/field_seam.h"
+#include "printing/frmProgressPrint.h"
+#include "printing/label_picture.h"
+#include "printing/print_settings.h"
+#include "printing/printer_calibration.h"
+#include "printing/sheet_slots.h"
+#include "project/label_project.h"
+#include "project/project_host.h"
+#include "runtime/conversion.h"
+
+#include <QProgressBar>
+#include <QWidget>
+
+namespace {
+
+// The sheets whose labels print as rasters: their labels are printed on
+// discs and badges whose printers take pictures better than drawings.
+const QStringList RasterSheetCodes = {QStringLiteral("QV212CD"), QStringLiteral("QV211"), QStringLiteral("QV214"),
+                                      QStringLiteral("QV218")};
+// The disc sheet: the master's objects 1 and 3 (the disc's outline and its
+// hole) are left off every printed label.
+const QString DiscSheetCode = QStringLiteral("QV212CD");
+constexpr drawctl::ObjectId DiscOutline = 1;
+constexpr drawctl::ObjectId DiscHole = 3;
+
+const QString Procedure = QStringLiteral("printLabel");
+
+// The value of a merge field for a record of the merge data.
+QString mergeValue(const QString& fieldName, int32_t record)
+{
+    const std::shared_ptr<clsFields> fields = MergeDb::objDbFields;
+    if (!fields)
+        throw RuntimeError(ErrNo::ObjectNotSet,
+                           QStringLiteral("The label has the merge field \"%1\", but no merge database is loaded.")
+                               .arg(fieldName));
+    const int32_t position = FieldSeam::FieldNameId(fieldName);
+    if (position == 0)
+        throw RuntimeError(ErrNo::SubscriptOutOfRange,
+                           QStringLiteral("The merge database has no field \"%1\".").arg(fieldName));
+    return fields->MyField(position)->FieldData(record);
+}
+
+int16_t add16(int16_t a, int b)
+{
+    return Runtime::CInt(static_cast<double>(a) + b);
+}
+
+} // namespace
+
+struct PrintRun::RunState {
+    PrintRunSettings settings;
+    int16_t placed = 0;
+    int32_t record = 0;
+    int16_t label = 0;
+    int16_t slot = 0;
+    int16_t serialCount = 0;
+    bool discSheet = false;
+    bool landscape = false;
+    bool layoutSwapped = false;
+    int16_t keptTab = 1;
+    int exportFormat = drawctl::ExportVector;
+};
+
+PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
+    : m_project(project), m_host(host), m_printControl(printControl)
+{
+    txtTemp.setObjectName(QStringLiteral("txtTemp"));
+    txtTemp.hide();
+}
+
+PrintRun::~PrintRun() = default;
+
+QString PrintRun::LabelPictureFile()
+{
+    return MainModule::TempFolder() + QStringLiteral("/prnttmp.bmp");
+}
+
+QString PrintRun::caption() const
+{
+    const QWidget* window = m_host.Controls().window;
+    return window ? window->windowTitle() : QString();
+}
+
+void PrintRun::saveBeforePrint()
+{
+    m_host.DrawEnable(false);
+    FieldSeam::OptimizeTagDB(*m_project.pdMaster, m_project.rs3);
+    m_project.SaveCurLb(m_project.intCurSelectTab - 1);
+}
+
+void PrintRun::printLabel()
+{
+    RunState run;
+    run.settings = PrintSettings::settings;
+    run.keptTab = m_project.intCurSelectTab;
+    try {
+        setUp(run);
+        while (run.placed < run.settings.intPrintTotal)
+            placeLabel(run);
+        if (run.placed > 0) {
+            m_printControl.EndDoc();
+            m_printControl.EndRun();
+        } else {
+            // A run without labels sends no empty sheet to the printer.
+            m_printControl.AbortRun();
+        }
+        m_progress.reset();
+        FieldSeam::ResetFieldText(*m_project.pdMaster, m_project.rs3, m_project.rs5);
+        restoreEditor(run, run.discSheet);
+        m_host.DrawEnable(true);
+        if (run.placed == 0)
+            Prompts::MsgBox(QStringLiteral("Nothing was printed: the print settings give no labels to print."),
+                            Prompts::vbInformation);
+    } catch (...) {
+        // The run's own errors are the run's, whichever step raised them.
+        std::exception_ptr error = std::current_exception();
+        try {
+            throw;
+        } catch (const ProcedureFailure& failure) {
+            error = failure.error;
+        } catch (...) {
+        }
+        m_printControl.AbortRun();
+        m_progress.reset();
+        ErrorHandler::Report(Procedure, ErrorOrigin::MainWindow, error);
+        // The editor comes back as after a run, so that nothing of the run
+        // (the layout exchanged, the master's field texts, another page's
+        // database open) reaches the project.
+        Guarded(Procedure, ErrorOrigin::MainWindow, [&] {
+            restoreEditor(run, true);
+            m_host.DrawEnable(true);
+        });
+    }
+}
+
+void PrintRun::setUp(RunState& run)
+{
+    const PrintRunSettings& s = run.settings;
+    m_progress = std::make_unique<frmProgressPrint>();
+    m_progress->ProgressBar1->setRange(0, std::max<int>(0, s.intPrintTotal));
+    m_progress->show();
+    m_progress->repaint();
+    m_host.DrawEnable(false);
+
+    run.record = s.intStartRecord;
+    run.label = s.intFirstLabel;
+    run.slot = add16(s.intStartPosition, -1);
+
+    fillDateTimeFields();
+
+    const QString title = caption();
+    if (title.contains(DiscSheetCode)) {
+        run.discSheet = true;
+        const drawctl::Objects master = m_project.pdMaster->ActivePage().Objects();
+        master.ItemById(DiscOutline).Select();
+        master.ItemById(DiscHole).AddToSelection();
+        m_project.pdMaster->ActivePage().Selection().Delete();
+    }
+    run.exportFormat = drawctl::ExportVector;
+    for (const QString& code : RasterSheetCodes)
+        if (title.contains(code))
+            run.exportFormat = drawctl::ExportRaster;
+
+    run.landscape = m_project.pdWork->ActivePage().Landscape();
+    if (run.landscape) {
+        SwapLayoutForLandscape();
+        run.layoutSwapped = true;
+    }
+    PrinterCalibration::LoadCalibration(m_printControl.CurrentPrinterName(),
+                                        PrinterCalibration::Boxes::AllIn(&txtTemp));
+
+    m_printControl.setDocumentName(QStringLiteral("Marquill Print"));
+    m_printControl.setPaperSize(printctl::PaperA4);
+    m_printControl.setPageOrientation(run.landscape ? printctl::OrientationLandscape : printctl::OrientationPortrait);
+    m_printControl.StartDoc();
+    m_printControl.setJobOptionA(false);
+    m_printControl.setScaleMode(printctl::ScaleMillimetres);
+    m_printControl.setJobOptionB(true);
+}
+
+void PrintRun::fillDateTimeFields()
+{
+    ADODB::Recordset& rs4 = m_project.rs4;
+    if (rs4.RecordCount() <= 0)
+        return;
+    rs4.MoveFirst();
+    for (long row = 0, rows = rs4.RecordCount(); row < rows; ++row, rs4.MoveNext()) {
+        const int32_t id = rs4.Fields()["DtObjId"].Value().toInt();
+        if (FieldSeam::OnMaster(*m_project.pdMaster, id))
+            FieldSeam::SetFieldText(*m_project.pdMaster, id, UpdateDTField(rs4));
+    }
+}
+
+void PrintRun::loadLabel(int16_t label)
+{
+    if (label != 0) {
+        m_project.CloseCurLb();
+        m_project.OpenCurLb(label);
+        if (m_project.MoveFirstCurLb())
+            m_project.ReadBlob(QStringLiteral("label"));
+        return;
+    }
+    // The master alone.
+    for (drawctl::DrawCtl* canvas : {m_project.pdWork, m_project.pdLabel}) {
+        canvas->ActivePage().Objects().SelectAll();
+        canvas->ActivePage().Selection().Delete();
+    }
+}
+
+void PrintRun::fillMergeFields(int32_t record, int16_t endRecord)
+{
+    ADODB::Recordset& rs3 = m_project.rs3;
+    if (rs3.RecordCount() <= 0)
+        return;
+    rs3.MoveFirst();
+    for (long row = 0, rows = rs3.RecordCount(); row < rows; ++row, rs3.MoveNext()) {
+        // Past the last record the fields print blank.
+        QString text = QStringLiteral(" ");
+        if (record <= endRecord)
+            text = mergeValue(rs3.Fields()["DbFieldname"].Value().toString(), record);
+        FieldSeam::SetFieldText(*m_project.pdMaster, rs3.Fields()["ObjID"].Value().toInt(), text);
+    }
+}
+
+void PrintRun::fillSerialFields(RunState& run)
+{
+    ADODB::Recordset& rs5 = m_project.rs5;
+    if (rs5.RecordCount() <= 0)
+        return;
+    rs5.MoveFirst();
+    for (long row = 0, rows = rs5.RecordCount(); row < rows; ++row, rs5.MoveNext()) {
+        const int32_t id = rs5.Fields()["SnObjId"].Value().toInt();
+        if (FieldSeam::OnMaster(*m_project.pdMaster, id))
+            FieldSeam::SetFieldText(*m_project.pdMaster, id, UpdateSNField(rs5, run.serialCount));
+    }
+    run.serialCount = add16(run.serialCount, 1);
+}
+
+void PrintRun::placeLabel(RunState& run)
+{
+    const PrintRunSettings& s = run.settings;
+    const SheetLayout& layout = MainModule::sheetLayout;
+
+    loadLabel(run.label);
+    fillMergeFields(run.record, s.intEndRecord);
+    fillSerialFields(run);
+    m_project.showWorkingPD();
+
+    const QPointF place = SlotPosition(run.slot, layout, SlotCorrections::OfLoadedPrinter());
+    const drawctl::DrawCtl* exported =
+        s.intPrintMode == PrintRunSettings::MasterOnly ? m_project.pdMaster : m_project.pdWork;
+    const QString picture = LabelPictureFile();
+    exported->ExportBitmap(layout.dblLabelW, layout.dblLabelH, picture, run.exportFormat);
+    m_printControl.setPicture(LoadPicture(picture));
+    m_printControl.PrintPicture(static_cast<float>(place.x()), static_cast<float>(place.y()), layout.dblLabelW,
+                                layout.dblLabelH);
+
+    run.slot = add16(run.slot, 1);
+    run.placed = add16(run.placed, 1);
+    m_progress->Step();
+
+    if (run.slot == layout.intLabelPerSheet && run.placed < s.intPrintTotal) {
+        run.slot = 0;
+        m_printControl.EndDoc();
+        m_printControl.StartDoc();
+    }
+
+    if (s.intPrintMode == PrintRunSettings::AllLabels) {
+        run.label = add16(run.label, 1);
+        if (run.label > s.intLastLabel - 1) {
+            run.label = s.intFirstLabel;
+            run.record += 1;
+        }
+    } else {
+        run.record += 1;
+    }
+}
+
+void PrintRun::restoreEditor(const RunState& run, bool reloadMaster)
+{
+    if (run.layoutSwapped)
+        RestoreLayout();
+    if (reloadMaster) {
+        m_project.CloseCurLb();
+        m_project.OpenCurLb(0);
+        if (m_project.MoveFirstCurLb())
+            m_project.ReadBlob(QStringLiteral("master"));
+        m_project.showMasterPD();
+    }
+    m_project.CloseCurLb();
+    m_project.intCurSelectTab = run.keptTab;
+    m_project.OpenCurLb(m_project.intCurSelectTab - 1);
+    const bool hasRow = m_project.MoveFirstCurLb();
+    if (m_project.intCurSelectTab == 1) {
+        if (hasRow)
+            m_project.ReadBlob(QStringLiteral("master"));
+        m_project.showMasterPD();
+    } else {
+        if (hasRow)
+            m_project.ReadBlob(QStringLiteral("label"));
+        m_project.showWorkingPD();
+    }
+}
