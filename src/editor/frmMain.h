@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class ColorPicker;
 class QAction;
@@ -27,6 +28,10 @@ class QWidget;
 namespace drawctl {
 class DrawCtl;
 }
+namespace printctl {
+class PrintCtl;
+}
+class PrintRun;
 
 class frmMain : public QMainWindow, public ProjectHost {
     Q_OBJECT
@@ -64,6 +69,9 @@ public:
 
     // The open project: its pages, working databases and navigation.
     LabelProject* Project = nullptr;
+    // The print control, and the print run over the project and it.
+    std::unique_ptr<printctl::PrintCtl> PrintCtl1;
+    std::unique_ptr<PrintRun> Printing;
 
     // Menus and their entries, named as the commands they carry.
     QMenu* mnuFile = nullptr;

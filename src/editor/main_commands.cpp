@@ -12,6 +12,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "mergedb/merge_state.h"
+#include "printing/print_commands.h"
 #include "project/frmGoLabel.h"
 #include "runtime/conversion.h"
 
@@ -76,10 +77,7 @@ struct PendingCommand {
 };
 
 constexpr PendingCommand PendingCommands[] = {
-    {"mnuFilePrint", "Print"},
-    {"mnuFilePrintSetup", "Print Setup"},
     {"mnuFilePrintPreview", "Print Preview"},
-    {"mnuFilePrintCustom", "Page Custom"},
     {"mnuInsertBarcode", "Barcode"},
     {"mnuInsertText", "Text"},
     {"mnuInsertRoundText", "Circled Text"},
@@ -160,6 +158,9 @@ void frmMain::connectCommands()
     on("mnuFileSave", [this] { Project->saveFile(); });
     on("mnuFileSaveAs", [this] { Project->saveFileAs(); });
     on("mnuFileClose", [this] { Project->closeProject(2); });
+    on("mnuFilePrint", [this] { PrintCommands::Print(*Printing); });
+    on("mnuFilePrintSetup", [this] { PrintCommands::PrintSetup(*PrintCtl1); });
+    on("mnuFilePrintCustom", [this] { PrintCommands::PageCustom(*PrintCtl1, this); });
 
     // Edit: the visible canvas, Delete the active drawing.
     auto onCanvas = [this](const char* name, const char* procedure, void (drawctl::DrawCtl::*call)()) {

@@ -9,6 +9,7 @@
 #include "objects/serial_field.h"
 #include "printctl/printctl.h"
 #include "printing/field_seam.h"
+#include "printing/frmPrint.h"
 #include "printing/frmProgressPrint.h"
 #include "printing/label_picture.h"
 #include "printing/print_settings.h"
@@ -78,16 +79,26 @@ PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl&
     txtTemp.hide();
 }
 
-PrintRun::~PrintRun() = default;
+PrintRun::~PrintRun()
+{
+    // The print dialog works on this run; it goes with it.
+    if (frmPrint* dialog = frmPrint::Loaded(); dialog && &dialog->Run() == this)
+        delete dialog;
+}
 
 QString PrintRun::LabelPictureFile()
 {
     return MainModule::TempFolder() + QStringLiteral("/prnttmp.bmp");
 }
 
+QWidget* PrintRun::MainWindow() const
+{
+    return m_host.Controls().window;
+}
+
 QString PrintRun::caption() const
 {
-    const QWidget* window = m_host.Controls().window;
+    const QWidget* window = MainWindow();
     return window ? window->windowTitle() : QString();
 }
 

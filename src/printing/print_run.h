@@ -20,6 +20,7 @@
 class LabelProject;
 class ProjectHost;
 class frmProgressPrint;
+class QWidget;
 
 namespace printctl {
 class PrintCtl;
@@ -47,6 +48,8 @@ public:
     static QString LabelPictureFile();
 
     printctl::PrintCtl& PrintControl() { return m_printControl; }
+    LabelProject& Project() { return m_project; }
+    QWidget* MainWindow() const;
 
 private:
     struct RunState;
