@@ -1,5 +1,5 @@
-// Speed of loading and saving a project of 100 labels with 20 objects each,
-// and of one page switch.
+// Speed of loading and saving projects of 100 and 1,000 labels with 20
+// objects each, and of one page switch.
 
 #include "ado/ado.h"
 #include "ado/drawing_blob.h"
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <map>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -45,7 +47,7 @@ struct Fixture {
     QTemporaryDir dir;
     QString project;
 
-    Fixture()
+    explicit Fixture(int labels)
     {
         MainModule::strAppPath = dir.path() + u'/';
         QDir().mkpath(dir.path() + QStringLiteral("/Template/Blank"));
@@ -63,7 +65,7 @@ struct Fixture {
         for (const char* table : {"PicTable", "ThumbTable"}) {
             ADODB::Recordset rs;
             rs.Open(QString::fromLatin1(table), cnn);
-            for (int page = 0; page <= 100; ++page) {
+            for (int page = 0; page <= labels; ++page) {
                 rs.AddNew();
                 rs.Fields()["ID"] = page + 1;
                 rs.Fields()["Name"] = QStringLiteral("Label%1").arg(page);
@@ -86,39 +88,48 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
+// One project file per size, made once; the application folder is the
+// fixture's while its benchmarks run.
+Fixture& fixture(int labels)
 {
-    static Fixture f;
-    return f;
+    static std::map<int, std::unique_ptr<Fixture>> made;
+    std::unique_ptr<Fixture>& f = made[labels];
+    if (!f)
+        f = std::make_unique<Fixture>(labels);
+    MainModule::strAppPath = f->dir.path() + u'/';
+    return *f;
 }
 
-void LoadProjectOf100Labels(benchmark::State& state)
+void LoadProject(benchmark::State& state)
 {
+    const QString project = fixture(int(state.range(0))).project;
     frmMain window;
     for (auto _ : state) {
-        window.LoadLabelFile(fixture().project);
+        window.LoadLabelFile(project);
         state.PauseTiming();
         window.closeProject(0);
         state.ResumeTiming();
     }
 }
-BENCHMARK(LoadProjectOf100Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProject)->ArgName("labels")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void SaveProjectOf100Labels(benchmark::State& state)
+void SaveProject(benchmark::State& state)
 {
+    const QString project = fixture(int(state.range(0))).project;
     frmMain window;
-    window.LoadLabelFile(fixture().project);
+    window.LoadLabelFile(project);
     const QString target = MainModule::strAppPath + QStringLiteral("saved.lbl");
     for (auto _ : state)
         window.Project->SaveLabelFile(target);
     window.closeProject(0);
 }
-BENCHMARK(SaveProjectOf100Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveProject)->ArgName("labels")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void SwitchPage(benchmark::State& state)
 {
+    const QString project = fixture(100).project;
     frmMain window;
-    window.LoadLabelFile(fixture().project);
+    window.LoadLabelFile(project);
     window.Project->GoNext();
     bool forward = true;
     for (auto _ : state) {

@@ -29,6 +29,7 @@ int main(int argc, char** argv)
         mainWindow->LoadLabelFile(path);
     };
 
-    MainModule::Main(MainModule::CommandLineText(QApplication::arguments()), windows);
+    if (!MainModule::Main(MainModule::CommandLineText(QApplication::arguments()), windows))
+        return 1;
     return app.exec();
 }

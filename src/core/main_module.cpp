@@ -2,6 +2,7 @@
 #include "core/current_font.h"
 #include "core/error_handler.h"
 #include "core/font_families.h"
+#include "core/prompts.h"
 #include "core/sheet_layout.h"
 #include "runtime/conversion.h"
 #include "runtime/date_format.h"
@@ -13,14 +14,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace MainModule {
 
+namespace {
+
+// Held from ClaimTempFolder until the program ends.
+std::unique_ptr<QLockFile> tempFolderLock;
+
+} // namespace
+
 void ResetState()
 {
+    ReleaseTempFolder();
     dblPi = 0;
     varMousePointer = vbDefault;
     strAppPath.clear();
@@ -47,7 +58,49 @@ void reportFolderError(const QString& description)
                          std::make_exception_ptr(RuntimeError(ErrNo::PathFileAccessError, description)));
 }
 
+// A lock file that names no copy (one died while writing it, or the disk was
+// full) and is not being written just now: no copy can be shown to own it.
+bool leftOverUnnamed(const QLockFile& lock)
+{
+    constexpr qint64 BeingWrittenMs = 10000;
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const QDateTime changed = QFileInfo(lock.fileName()).lastModified();
+    return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) > BeingWrittenMs;
+}
+
 } // namespace
+
+TempFolderClaim ClaimTempFolder()
+{
+    ReleaseTempFolder();
+    const QString folder = TempFolder();
+    if (!QFileInfo(folder).exists())
+        QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(folder + u'/' + QString::fromLatin1(TempFolderLockName));
+    // A lock is stale only when the copy that made it no longer runs, however
+    // long a copy keeps its project open.
+    lock->setStaleLockTime(0);
+    bool taken = lock->tryLock(0);
+    if (!taken && lock->error() == QLockFile::LockFailedError && leftOverUnnamed(*lock)) {
+        // The file's lock is held by nobody (a copy holding it would block
+        // its removal), so the folder is free.
+        taken = lock->removeStaleLockFile() && lock->tryLock(0);
+    }
+    if (taken) {
+        tempFolderLock = std::move(lock);
+        return TempFolderClaim::Taken;
+    }
+    return lock->error() == QLockFile::LockFailedError ? TempFolderClaim::HeldByAnotherCopy
+                                                        : TempFolderClaim::Unavailable;
+}
+
+void ReleaseTempFolder()
+{
+    tempFolderLock.reset();
+}
 
 void ClearTempFolder()
 {
@@ -141,14 +194,25 @@ std::optional<int32_t> GetTabFromPoint(const TabStripExtent& tabStrip, int32_t x
     }
 }
 
-void Main(const QString& commandLine, const StartupWindows& windows)
+bool Main(const QString& commandLine, const StartupWindows& windows, const QString& applicationFolder)
 {
     dblPi = 3.14159265358979;
     varMousePointer = ScreenMousePointer();
 
-    strAppPath = QCoreApplication::applicationDirPath();
+    strAppPath = applicationFolder.isEmpty() ? QCoreApplication::applicationDirPath() : applicationFolder;
     if (!strAppPath.endsWith(u'/'))
         strAppPath += u'/';
+
+    // Two copies on one working folder would delete each other's working
+    // files: a second copy touches nothing there and ends.
+    if (ClaimTempFolder() == TempFolderClaim::HeldByAnotherCopy) {
+        Prompts::MsgBox(QStringLiteral("Marquill is already running from this folder (%1).\r"
+                                       "Please use the copy that is open, or close it before you start "
+                                       "Marquill again.")
+                            .arg(QDir::toNativeSeparators(QDir::cleanPath(strAppPath))),
+                        Prompts::vbExclamation + Prompts::vbOKOnly, Prompts::AppTitle());
+        return false;
+    }
 
     ClearTempFolder();
 
@@ -159,10 +223,11 @@ void Main(const QString& commandLine, const StartupWindows& windows)
         if (mainWindow)
             mainWindow->setEnabled(false);
         windows.showStartScreen();
-        return;
+        return true;
     }
     strProjectFile = *path;
     windows.openProject(strProjectFile);
+    return true;
 }
 
 } // namespace MainModule

@@ -42,6 +42,20 @@ void ResetState();
 // The working folder, strAppPath + "temp".
 QString TempFolder();
 
+// The working folder belongs to one running copy of the program: the first
+// copy started from a program folder holds the lock file "marquill.lock" in
+// it until it ends, and closing a project leaves that file alone.
+inline constexpr auto TempFolderLockName = "marquill.lock";
+enum class TempFolderClaim {
+    Taken,             // this copy holds the folder now (a lock left by a copy that died is taken over)
+    HeldByAnotherCopy, // a copy that is still running holds it: this one must leave it alone
+    Unavailable,       // no lock can be made there (no folder, not writable); start-up goes on without
+};
+// Makes the working folder if it is missing and takes its lock for this run.
+TempFolderClaim ClaimTempFolder();
+// Gives the lock up; a copy started later can take it.
+void ReleaseTempFolder();
+
 // Makes sure the working folder exists and holds no "*.tmp" file.
 void ClearTempFolder();
 
@@ -85,7 +99,10 @@ struct StartupWindows {
     std::function<void(const QString&)> openProject;       // makes DrawCtl1 active and loads the file
 };
 
-// The program's start-up steps, in order.
-void Main(const QString& commandLine, const StartupWindows& windows);
+// The program's start-up steps, in order, for the program in
+// applicationFolder (its own folder when none is given). False when the
+// program must end at once: another copy is running from the same folder,
+// and the user has been told.
+bool Main(const QString& commandLine, const StartupWindows& windows, const QString& applicationFolder = QString());
 
 } // namespace MainModule

@@ -56,9 +56,20 @@ QString ConnectionString(const QString& path)
            + QStringLiteral(";Mode=Read|Write");
 }
 
+namespace {
+
+const QString ScratchCommits = QStringLiteral(";Durable Commits=False");
+
+} // namespace
+
+QString WorkingConnectionString(const QString& path)
+{
+    return ConnectionString(path) + ScratchCommits;
+}
+
 QString PictureStoreConnectionString()
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + PictureStore();
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + PictureStore() + ScratchCommits;
 }
 
 } // namespace ProjectFiles

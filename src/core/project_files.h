@@ -31,10 +31,14 @@ QString BlankTemplate(const QString& fileName);
 QString PreDesignFolder();
 
 // ---- connection strings
-// Project files, the working copy, the draft of a save, the page and thumb
-// databases, the product table.
+// Files the user keeps: project files, the product table.
 QString ConnectionString(const QString& path);
-// The picture store, when pictures are added to it or put back on a page.
+// Working files, scratch copies that start-up deletes anyway: the working
+// copy, the draft of a save, the page and thumb databases. Their commits do
+// not wait for the disk; a save makes the project file durable by itself.
+QString WorkingConnectionString(const QString& path);
+// The picture store, a working file too, when pictures are added to it or
+// put back on a page.
 QString PictureStoreConnectionString();
 
 } // namespace ProjectFiles

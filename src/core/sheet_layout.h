@@ -32,8 +32,14 @@ enum class SheetLayoutRow { PicDetail, ProductInfo };
 
 // Reads `layout` from the current row, member by member in the order above
 // (counts rounded halves to even, unset texts read as ""). A failure leaves
-// the members not yet read as they were.
+// the members not yet read as they were; its description names the value
+// that could not be read and what it held.
 void ReadSheetLayout(const ADODB::Fields& row, SheetLayoutRow kind, SheetLayout& layout);
+
+// The orientation a PicDetail row stores in `landscape`: a truth value, or a
+// text read as one ("True", "False" or a number). Anything else fails (type
+// mismatch, or invalid use of Null), naming the value.
+bool ReadLandscape(const ADODB::Fields& row);
 
 namespace MainModule {
 

@@ -11,6 +11,8 @@
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/ColorPicker.h"
+#include "editor/LabelTabStrip.h"
+#include "editor/StatusPathLabel.h"
 #include "editor/frmAbout.h"
 #include "editor/toolbar_icons.h"
 #include "mergedb/merge_state.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -387,9 +390,15 @@ void frmMain::buildBars()
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(S("StatusBar1"));
-    m_statusText = new QLabel(StatusBar1);
+    m_statusText = new StatusPathLabel(StatusBar1);
     m_statusText->setObjectName(S("StatusBar1Panel1"));
     StatusBar1->addWidget(m_statusText, 1);
+    m_loadProgress = new QProgressBar(StatusBar1);
+    m_loadProgress->setObjectName(S("LoadProgress"));
+    m_loadProgress->setFormat(QStringLiteral("Opening labels: %v of %m"));
+    m_loadProgress->setFixedWidth(TwipsToPixels(3600));
+    m_loadProgress->hide();
+    StatusBar1->addPermanentWidget(m_loadProgress);
     setStatusBar(StatusBar1);
 
     List1 = new QListWidget(client);
@@ -511,7 +520,7 @@ void frmMain::buildNavigation()
     txtPageId->setObjectName(QStringLiteral("txtPageId"));
     txtPageId->setAlignment(Qt::AlignCenter);
     txtPageId->hide();
-    TabStrip1 = new QTabBar(client);
+    TabStrip1 = new LabelTabStrip(client);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setShape(QTabBar::RoundedSouth);
     TabStrip1->setExpanding(false);
@@ -600,6 +609,12 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     if (m_exiting) {
         event->accept();
+        return;
+    }
+    // A load lets the window paint now and then; it is not closed under the
+    // load's feet: once the project is open, the window can be closed.
+    if (Project->Loading()) {
+        event->ignore();
         return;
     }
     // Only the answer decides; whether a project is open picks the wording.
@@ -714,7 +729,18 @@ void frmMain::SetBackColor(uint32_t color)
 
 void frmMain::SetStatusText(const QString& text)
 {
-    m_statusText->setText(text);
+    m_statusText->setFullText(text);
+}
+
+void frmMain::ShowProgress(int done, int total)
+{
+    if (total <= 0) {
+        m_loadProgress->hide();
+        return;
+    }
+    m_loadProgress->show();
+    m_loadProgress->setRange(0, total);
+    m_loadProgress->setValue(done);
 }
 
 drawctl::DrawCtl* frmMain::visibleCanvas() const

@@ -18,12 +18,14 @@ class QFrame;
 class QLineEdit;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QMenu;
 class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class StatusPathLabel;
 
 namespace drawctl {
 class DrawCtl;
@@ -66,6 +68,7 @@ public:
     const ProjectControls& Controls() const override { return m_controls; }
     void SetBackColor(uint32_t color) override;
     void SetStatusText(const QString& text) override;
+    void ShowProgress(int done, int total) override;
 
     // The open project: its pages, working databases and navigation.
     LabelProject* Project = nullptr;
@@ -212,7 +215,8 @@ private:
     drawctl::DrawCtl* visibleCanvas() const;
 
     ProjectControls m_controls;
-    QLabel* m_statusText = nullptr;
+    StatusPathLabel* m_statusText = nullptr;
+    QProgressBar* m_loadProgress = nullptr;
 
     bool m_exiting = false;
     bool m_loaded = false;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
+#include <utility>
 
 namespace {
 
@@ -23,13 +24,39 @@ constexpr int KeyEnter = 13;
 
 void LabelProject::loadShownLabel()
 {
+    m_shownPageUnread = false;
     if (intCurSelectTab == 1) {
         showMasterPD();
         return;
     }
-    if (rs.RecordCount() > 0)
-        ReadBlob(QStringLiteral("label"));
+    if (rs.RecordCount() > 0) {
+        try {
+            ReadBlob(QStringLiteral("label"));
+        } catch (const ProcedureFailure& failure) {
+            // The label is shown without its drawing, over the master's
+            // copies; what is stored stays stored (SaveCurLb).
+            m_shownPageUnread = true;
+            m_unreadFailure = failure.error;
+            pdLabel->ActivePage().Objects().Clear();
+        }
+    }
     showWorkingPD();
+}
+
+void LabelProject::reportUnreadDrawing()
+{
+    if (!m_unreadFailure)
+        return;
+    const std::exception_ptr failure = std::exchange(m_unreadFailure, nullptr);
+    const QString label = controls().TabStrip1->tabText(intCurSelectTab - 1);
+    const RuntimeError error = ToRuntimeError(failure);
+    const RuntimeError described(
+        error.Number(),
+        QStringLiteral("The drawing of %1 cannot be read: %2. %1 keeps its drawing as it is stored, unless you "
+                       "draw on it.")
+            .arg(label, error.Description()),
+        error.Source());
+    ErrorHandler::Report(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow, std::make_exception_ptr(described));
 }
 
 void LabelProject::finishPageChange(int16_t tab)
@@ -38,6 +65,8 @@ void LabelProject::finishPageChange(int16_t tab)
     controls().txtPageId->setText(QString::number(tab - 1));
     controls().TabStrip1->setCurrentIndex(tab - 1);
     check_btnMoveEnable();
+    // The page is shown; now the user learns what could not be read on it.
+    reportUnreadDrawing();
 }
 
 void LabelProject::showTab(int16_t tab)
@@ -147,6 +176,7 @@ void LabelProject::AddTab()
         thumb.Close();
 
         pdLabel->ActivePage().Objects().Clear();
+        m_shownPageUnread = false;
         showWorkingPD();
         finishPageChange(intCurSelectTab);
     });

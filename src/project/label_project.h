@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <optional>
 
 namespace drawctl {
@@ -84,6 +85,9 @@ public:
     // ---- load, save and close
     void openFile();
     void LoadLabelFile(const QString& strFileName);
+    // A load is under way (it lets the window paint and show its progress
+    // now and then).
+    bool Loading() const { return m_loading; }
     void GetPaperDetail();
     // How a save ended: written, the user cancelled the name, or it failed
     // (and was reported).
@@ -146,13 +150,30 @@ private:
     void showTab(int16_t tab);
     void loadShownLabel();
     void finishPageChange(int16_t tab);
+    // Whether the page shown still holds a drawing that could not be read,
+    // and the user has not drawn on it since: then its stored drawing is
+    // kept as it is, never saved over with what the canvas shows.
+    bool keepsStoredDrawing() const;
+    void reportUnreadDrawing();
     void renumberPictures(int16_t removedLabel);
 
     void writeBlob(const QString& page, ADODB::Recordset& row);
     void readBlob(const QString& page, const ADODB::Recordset& row);
     drawctl::DrawCtl* canvasForPage(const QString& page);
 
+    // Lets the window paint and shows how far the load has come.
+    void showLoadProgress(int done, int total);
+    // A load failure that names the project file being loaded.
+    std::exception_ptr namingProjectFile(const std::exception_ptr& failure) const;
+
     ProjectHost& m_host;
+    bool m_loading = false;
+    // The file being loaded, named in the load's failures.
+    QString m_loadingFile;
+    // The drawing of the page shown could not be read; why is reported once
+    // the page is shown.
+    bool m_shownPageUnread = false;
+    std::exception_ptr m_unreadFailure;
     // The page database of the page shown.
     ADODB::Connection cnnSub;
     ADODB::Recordset rs;

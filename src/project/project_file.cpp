@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,8 @@ namespace {
 
 constexpr uint32_t MidGrey = 0x808080;
 constexpr uint32_t InactiveCaptionText = 0x80000013;
+// How often (ms) a long load lets the window paint its progress.
+constexpr qint64 ProgressInterval = 100;
 
 // The columns a load and a save copy, table by table.
 const QStringList PageColumns{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Description"),
@@ -106,12 +110,14 @@ void LabelProject::openFile()
 
 void LabelProject::LoadLabelFile(const QString& strFileName)
 {
+    m_loading = true;
+    m_loadingFile = strFileName;
     try {
         startLoading();
         copyToWorkingCopy(strFileName);
         setUpCanvases();
         cnn = ADODB::Connection();
-        cnn.Open(ProjectFiles::ConnectionString(ProjectFiles::WorkingCopy()), QString(), QString());
+        cnn.Open(ProjectFiles::WorkingConnectionString(ProjectFiles::WorkingCopy()), QString(), QString());
         copyPagesToPageDatabases(strFileName);
         copyPicturesToStore();
         showLoadedMaster();
@@ -122,12 +128,54 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
         openFieldTables();
         finishLoading(strFileName);
     } catch (...) {
+        m_host.ShowProgress(0, 0);
         MainModule::SetScreenMousePointer(MainModule::varMousePointer);
-        ErrorHandler::ReportCurrent(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow,
-                                    QStringLiteral(": <<Error!! >> : "));
+        ErrorHandler::Report(QStringLiteral("LoadLabelFile"), ErrorOrigin::MainWindow,
+                             namingProjectFile(std::current_exception()), QStringLiteral(": <<Error!! >> : "));
         // A project that did not load is not left half open.
         closeToEmptyEditor();
     }
+    m_loading = false;
+    m_loadingFile.clear();
+}
+
+namespace {
+
+// An error whose description names `file`. What went wrong with the working
+// copy went wrong with the file it was copied from, so the copy is named as
+// that file; a description that names no file gets the file added.
+RuntimeError namingFile(const RuntimeError& error, const QString& file)
+{
+    QString description = error.Description();
+    description.replace(ProjectFiles::WorkingCopy(), file);
+    if (!description.contains(file))
+        description = QStringLiteral("In the label file '%1': %2").arg(file, description);
+    return RuntimeError(error.Number(), description, error.Source());
+}
+
+} // namespace
+
+std::exception_ptr LabelProject::namingProjectFile(const std::exception_ptr& failure) const
+{
+    // A new project is the working copy itself: no file of the user's to name.
+    if (m_loadingFile.isEmpty() || ProjectFiles::IsWorkingCopy(m_loadingFile))
+        return failure;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ProcedureFailure& named) {
+        return std::make_exception_ptr(ProcedureFailure{
+            named.procedure, named.origin, std::make_exception_ptr(namingFile(ToRuntimeError(named.error), m_loadingFile))});
+    } catch (...) {
+        return std::make_exception_ptr(namingFile(ToRuntimeError(failure), m_loadingFile));
+    }
+}
+
+void LabelProject::showLoadProgress(int done, int total)
+{
+    // The load runs on the window's thread: now and then it lets the window
+    // paint, with how far it has come, and takes no input meanwhile.
+    m_host.ShowProgress(done, total);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void LabelProject::showEditorControls(bool visible)
@@ -143,6 +191,8 @@ void LabelProject::startLoading()
 {
     MainModule::SetScreenMousePointer(MainModule::vbHourglass);
     MainModule::blProjectOpen = true;
+    m_shownPageUnread = false;
+    m_unreadFailure = nullptr;
     controls().DrawCtl1->show();
     showEditorControls(true);
     m_host.SetBackColor(InactiveCaptionText);
@@ -153,7 +203,10 @@ void LabelProject::copyToWorkingCopy(const QString& strFileName)
 {
     if (ProjectFiles::IsWorkingCopy(strFileName))
         return;
-    if (!QFileInfo(strFileName).isFile())
+    const QFileInfo file(strFileName);
+    if (file.isDir())
+        throw RuntimeError(ErrNo::Unspecified, QStringLiteral("'%1' is a folder, not a label file.").arg(strFileName));
+    if (!file.isFile())
         throw RuntimeError(ErrNo::Unspecified, QStringLiteral("Could not find file '%1'.").arg(strFileName));
     Runtime::FileCopy(strFileName, ProjectFiles::WorkingCopy());
 }
@@ -178,7 +231,16 @@ void LabelProject::copyPagesToPageDatabases(const QString& strFileName)
                            QStringLiteral("%1 lacks the previews of some of its pages.").arg(strFileName));
     pictures.MoveFirst();
     thumbs.MoveFirst();
+    // The window paints before the pages are unpacked, and then every tenth
+    // of a second or so.
+    showLoadProgress(0, intAllLabel);
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
     for (int16_t a = 1; a <= intAllLabel; ++a) {
+        if (sinceProgress.elapsed() >= ProgressInterval) {
+            showLoadProgress(a - 1, intAllLabel);
+            sinceProgress.restart();
+        }
         const int16_t label = a - 1;
         for (auto [path, source] : {std::pair{ProjectFiles::PageDatabase(label), &pictures},
                                     std::pair{ProjectFiles::ThumbDatabase(label), &thumbs}}) {
@@ -225,6 +287,10 @@ void LabelProject::showLoadedMaster()
 void LabelProject::buildTabs()
 {
     QTabBar* tabs = controls().TabStrip1;
+    // Shown, a tab strip also scrolls to its current tab and asks for a new
+    // geometry for every tab added; hidden, it does that once, when shown.
+    const bool shown = tabs->isVisible();
+    tabs->hide();
     while (tabs->count() > 0)
         tabs->removeTab(tabs->count() - 1);
     tabs->addTab(QStringLiteral("Master"));
@@ -232,6 +298,7 @@ void LabelProject::buildTabs()
         tabs->addTab(QStringLiteral("Label%1").arg(a - 1));
     intCurSelectTab = 1;
     tabs->setCurrentIndex(0);
+    tabs->setVisible(shown);
     controls().txtPageId->setText(QStringLiteral("0"));
     check_btnMoveEnable();
 }
@@ -249,7 +316,11 @@ void LabelProject::GetPaperDetail()
 {
     Guarded(QStringLiteral("GetPaperDetail"), ErrorOrigin::MainWindow, [&] {
         SheetLayout& layout = MainModule::sheetLayout;
-        ReadSheetLayout(rs2.Fields(), SheetLayoutRow::PicDetail, layout);
+        try {
+            ReadSheetLayout(rs2.Fields(), SheetLayoutRow::PicDetail, layout);
+        } catch (...) {
+            std::rethrow_exception(namingProjectFile(std::current_exception()));
+        }
         if (layout.strLinkDbFilename != QStringLiteral(" ") && !layout.strLinkDbFilename.isEmpty()) {
             MergeDb::connectDbFilename(layout.strLinkDbFilename);
             controls().mnuDbLoad->setEnabled(!MergeDb::blDbConnected);
@@ -263,10 +334,7 @@ void LabelProject::applyOrientation()
 {
     bool landscape = MainModule::blLandscape;
     if (!MainModule::blLandscapePreset) {
-        const QVariant stored = rs2.Fields()["landscape"].Value();
-        if (!stored.isValid() || stored.isNull())
-            throw RuntimeError(ErrNo::InvalidUseOfNull);
-        landscape = stored.typeId() == QMetaType::Bool ? stored.toBool() : Runtime::CBool(stored.toString());
+        landscape = ReadLandscape(rs2.Fields());
         MainModule::blLandscape = landscape;
     }
     const ProjectControls& c = controls();
@@ -305,6 +373,7 @@ void LabelProject::finishLoading(const QString& strFileName)
     const QString caption = QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode;
     c.window->setWindowTitle(ProjectFiles::IsWorkingCopy(strFileName) ? caption
                                                                       : caption + QStringLiteral(" ") + strFileName);
+    m_host.ShowProgress(0, 0);
     m_host.MenuEnable(true);
     m_host.DrawEnable(true);
     for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
@@ -394,7 +463,7 @@ void LabelProject::writeProjectFile(const QString& path)
 {
     Runtime::FileCopy(ProjectFiles::BlankProject(), path);
     ADODB::Connection cnnFile;
-    cnnFile.Open(ProjectFiles::ConnectionString(path), QString(), QString());
+    cnnFile.Open(ProjectFiles::WorkingConnectionString(path), QString(), QString());
     cnnFile.BeginTrans();
 
     // Page i's row, numbered by its position; the description is not kept.
@@ -465,7 +534,10 @@ void LabelProject::showPageAfterSave(bool saved)
         return;
     rs.MoveFirst();
     if (intCurSelectTab != 1) {
-        ReadBlob(QStringLiteral("label"));
+        // A drawing that could not be read is not read again: the label
+        // shows as it did, without it.
+        if (!keepsStoredDrawing())
+            ReadBlob(QStringLiteral("label"));
         showWorkingPD();
     } else if (!saved) {
         // After a save the master is shown already, by its flush.
@@ -519,6 +591,8 @@ void LabelProject::closeToEmptyEditor()
             CloseToTempDB();
             deleteWorkingFiles();
         }
+        m_shownPageUnread = false;
+        m_unreadFailure = nullptr;
         controls().window->setWindowTitle(QStringLiteral("Marquill "));
         m_host.MenuEnable(false);
         controls().DrawCtl1->hide();
@@ -533,9 +607,11 @@ void LabelProject::closeToEmptyEditor()
 
 void LabelProject::deleteWorkingFiles()
 {
+    // The lock that keeps the folder this copy's stays.
     QDir temp(MainModule::TempFolder());
     for (const QString& name : temp.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        temp.remove(name);
+        if (name != QLatin1String(MainModule::TempFolderLockName))
+            temp.remove(name);
 }
 
 void LabelProject::CloseToTempDB()

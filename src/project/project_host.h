@@ -47,4 +47,7 @@ public:
     virtual void SetBackColor(uint32_t color) = 0;
     // The first panel of the status bar.
     virtual void SetStatusText(const QString& text) = 0;
+    // How far a long load has come: done of total pages; a total of 0 hides
+    // the progress.
+    virtual void ShowProgress(int done, int total) = 0;
 };

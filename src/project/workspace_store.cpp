@@ -5,6 +5,7 @@
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
 #include "core/project_files.h"
+#include "drawctl/widgets/drawctl.h"
 #include "project/label_project.h"
 #include "runtime/file_system.h"
 
@@ -21,7 +22,7 @@ void LabelProject::OpenCurLb(int16_t label)
 {
     ReportedAs(QStringLiteral("OpenCurLb"), ErrorOrigin::MainWindow, [&] {
         cnnSub = ADODB::Connection();
-        cnnSub.Open(ProjectFiles::ConnectionString(ProjectFiles::PageDatabase(label)), QString(), QString());
+        cnnSub.Open(ProjectFiles::WorkingConnectionString(ProjectFiles::PageDatabase(label)), QString(), QString());
         rs = ADODB::Recordset();
         rs.Open(QStringLiteral("PicTable"), cnnSub, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
     });
@@ -48,7 +49,7 @@ bool LabelProject::MoveFirstCurLb()
 WorkingTable LabelProject::OpenSubLb(const QString& path, const QString& table)
 {
     return ReportedAs(QStringLiteral("OpenSubLb"), ErrorOrigin::MainWindow,
-                      [&] { return WorkingTable(ProjectFiles::ConnectionString(path), table); });
+                      [&] { return WorkingTable(ProjectFiles::WorkingConnectionString(path), table); });
 }
 
 void LabelProject::WriteBlob(const QString& page)
@@ -112,8 +113,24 @@ void LabelProject::readBlob(const QString& page, const ADODB::Recordset& row)
     });
 }
 
+bool LabelProject::keepsStoredDrawing() const
+{
+    // Composing a page clears its undo history: anything the user has done
+    // to it since shows as a step there.
+    return m_shownPageUnread && pdWork->document().UndoStack().isClean();
+}
+
 void LabelProject::SaveCurLb(int16_t label)
 {
+    // A page whose drawing could not be read shows without it; writing the
+    // canvas back would put an empty drawing in its place. Its work copy and
+    // thumb copy stay as they are until the user draws on it.
+    if (label == intCurSelectTab - 1 && label != 0) {
+        if (keepsStoredDrawing())
+            return;
+        m_shownPageUnread = false;
+    }
+
     const QString page = label != 0 ? QStringLiteral("label") : QStringLiteral("master");
     WriteBlob(page);
     ReadImgDB(label);

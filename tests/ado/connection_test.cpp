@@ -121,3 +121,41 @@ TEST_F(ConnectionTest, AMissingTableFailsNamingIt)
     cnn.Close();
     EXPECT_EQ(Listing(), before);
 }
+
+TEST_F(ConnectionTest, ScratchFilesKeepTheirJournalInMemory)
+{
+    // Durable commits (the default) journal a change beside the file until
+    // it is on disk; a scratch file's journal never reaches the disk, and its
+    // changes are still all there when read back.
+    struct Case {
+        const char* option;
+        bool durable;
+    };
+    for (const Case& c : {Case{"", true}, Case{";Durable Commits=True", true}, Case{";Durable Commits=False", false},
+                          Case{";durable commits = no", false}}) {
+        const QString path = MakeDatabase(QStringLiteral("page%1.tmp").arg(c.durable), R"(CREATE TABLE "PicTable" ("Name" VARCHAR(255));)");
+        const QString connect = JetConnect(path) + QString::fromLatin1(c.option);
+        EXPECT_EQ(ParseConnectionString(connect).durableCommits, c.durable) << c.option;
+        EXPECT_EQ(ParseConnectionString(connect).dataSource, path) << c.option;
+
+        Connection cnn;
+        cnn.Open(connect);
+        Recordset rs;
+        rs.Open("PicTable", cnn, adOpenKeyset, adLockOptimistic);
+        cnn.BeginTrans();
+        rs.AddNew();
+        rs.Fields()["Name"] = QStringLiteral("Label1");
+        rs.Update();
+        EXPECT_EQ(QFile::exists(path + QStringLiteral("-journal")), c.durable) << c.option;
+        cnn.CommitTrans();
+        rs.Close();
+        cnn.Close();
+
+        Connection again;
+        again.Open(JetConnect(path) + QStringLiteral(";Mode=Read"));
+        Recordset rows;
+        rows.Open("PicTable", again, adOpenKeyset, adLockReadOnly);
+        EXPECT_EQ(rows.RecordCount(), 1) << c.option;
+        QFile::remove(path);
+    }
+}

@@ -1,10 +1,19 @@
 #include "core/main_module.h"
+#include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_app_dir.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+#include <QProcess>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -102,10 +111,10 @@ struct StartupRecorder {
 TEST(Main, WithoutAProjectShowsTheStartScreenOverADisabledMainWindow)
 {
     for (const QString& commandLine : {QString(), QStringLiteral("%1")}) {
-        MainModule::ResetState();
+        TempAppDir app;
         ScriptedPrompts prompts;
         StartupRecorder recorder;
-        MainModule::Main(commandLine, recorder.windows());
+        EXPECT_TRUE(MainModule::Main(commandLine, recorder.windows(), app.path()));
 
         EXPECT_EQ(recorder.startScreens, 1);
         EXPECT_TRUE(recorder.mainShownBeforeStartScreen);
@@ -120,7 +129,7 @@ TEST(Main, OpensTheNamedProjectAndSetsTheStartValues)
     MainModule::ResetState();
     ScriptedPrompts prompts;
     StartupRecorder recorder;
-    MainModule::Main(QStringLiteral("\"/home/ann/My Labels/tags.lbl\""), recorder.windows());
+    EXPECT_TRUE(MainModule::Main(QStringLiteral("\"/home/ann/My Labels/tags.lbl\""), recorder.windows()));
 
     EXPECT_EQ(recorder.startScreens, 0);
     EXPECT_TRUE(recorder.mainWindow.isEnabled());
@@ -130,6 +139,164 @@ TEST(Main, OpensTheNamedProjectAndSetsTheStartValues)
     EXPECT_EQ(MainModule::strAppPath, QCoreApplication::applicationDirPath() + u'/');
     EXPECT_TRUE(QDir(MainModule::TempFolder()).exists());
     MainModule::ResetState();
+}
+
+namespace {
+
+// What a folder holds, file by file: size, time of the last change and
+// content.
+QMap<QString, QString> folderState(const QString& folder)
+{
+    QMap<QString, QString> state;
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile file(info.absoluteFilePath());
+        file.open(QIODevice::ReadOnly);
+        state[info.fileName()] =
+            QStringLiteral("%1 bytes, changed %2, %3")
+                .arg(info.size())
+                .arg(info.lastModified().toMSecsSinceEpoch())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()));
+    }
+    return state;
+}
+
+// A copy of the real program, started from an application folder of its
+// own (the program's file is copied there, so that folder is the program's
+// folder), with a project open.
+class RunningCopy {
+public:
+    RunningCopy(const ProjectAppDir& app, const QString& project) : m_app(app)
+    {
+        QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/marquill"), app.file(QStringLiteral("marquill")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(app.file(QStringLiteral("marquill")), {project});
+        m_process.waitForStarted();
+    }
+    ~RunningCopy()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
+
+    // Waits until the project's working files are there and stay as they
+    // are: the copy has finished loading.
+    QMap<QString, QString> loadedWorkingFiles(const QStringList& expected) const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        QMap<QString, QString> last;
+        while (waited.elapsed() < 20000 && isRunning()) {
+            QThread::msleep(300);
+            const QMap<QString, QString> now = folderState(m_app.file(QStringLiteral("temp")));
+            if (now.keys() == expected && now == last)
+                return now;
+            last = now;
+        }
+        return {};
+    }
+
+    // Ends the copy the way a crash does: nothing is cleaned up.
+    void die()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    const ProjectAppDir& m_app;
+    QProcess m_process;
+};
+
+const QStringList WorkingFilesOfThreePages{"labelpak.tmp", "marquill.lock", "piccolect.tmp",
+                                           "subpak0.tmp",  "subpak1.tmp",   "subpak2.tmp",
+                                           "thumb_0.tmp",  "thumb_1.tmp",   "thumb_2.tmp"};
+
+} // namespace
+
+TEST(SecondCopy, LeavesTheRunningCopysWorkingFilesAloneAndEnds)
+{
+    ProjectAppDir app;
+    const QString project = app.file(QStringLiteral("tags.lbl"));
+    WriteProject(project, {{{"Shop"}}, {{"Apples"}}, {{"Pears"}}});
+    RunningCopy first(app, project);
+    const QMap<QString, QString> before = first.loadedWorkingFiles(WorkingFilesOfThreePages);
+    ASSERT_EQ(before.keys().join(u' '), WorkingFilesOfThreePages.join(u' ')) << "the first copy did not open its project";
+
+    // Started from the same folder, with or without a project to open.
+    for (const QString& commandLine : {QString(), project}) {
+        ScriptedPrompts prompts;
+        StartupRecorder recorder;
+        EXPECT_FALSE(MainModule::Main(commandLine, recorder.windows(), app.path())) << commandLine.toStdString();
+
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(
+            QStringLiteral("Marquill is already running from this folder (%1)").arg(QDir::cleanPath(app.path()))));
+        EXPECT_EQ(prompts.messages[0].style, Prompts::vbExclamation);
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Marquill"));
+        EXPECT_FALSE(recorder.mainWindow.isVisible());
+        EXPECT_EQ(recorder.startScreens, 0);
+        EXPECT_TRUE(recorder.opened.isEmpty());
+        EXPECT_EQ(folderState(app.file(QStringLiteral("temp"))), before);
+        EXPECT_TRUE(first.isRunning());
+    }
+}
+
+TEST(SecondCopy, TakesOverTheLockOfACopyThatDied)
+{
+    ProjectAppDir app;
+    const QString project = app.file(QStringLiteral("tags.lbl"));
+    WriteProject(project, {{{"Shop"}}, {{"Apples"}}, {{"Pears"}}});
+    RunningCopy first(app, project);
+    ASSERT_EQ(first.loadedWorkingFiles(WorkingFilesOfThreePages).keys().join(u' '), WorkingFilesOfThreePages.join(u' '));
+    const qint64 deadPid = first.pid();
+    first.die();
+    ASSERT_TRUE(QFile::exists(app.file(QStringLiteral("temp/marquill.lock"))));
+
+    ScriptedPrompts prompts;
+    StartupRecorder recorder;
+    EXPECT_TRUE(MainModule::Main(QString(), recorder.windows(), app.path()));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(recorder.startScreens, 1);
+    // The dead copy's working files are cleared; the lock is this copy's now.
+    EXPECT_EQ(QDir(app.file(QStringLiteral("temp"))).entryList(QDir::Files), QStringList{"marquill.lock"});
+    QLockFile lock(app.file(QStringLiteral("temp/marquill.lock")));
+    qint64 owner = 0;
+    QString host, name;
+    ASSERT_TRUE(lock.getLockInfo(&owner, &host, &name));
+    EXPECT_EQ(owner, QCoreApplication::applicationPid());
+    EXPECT_NE(owner, deadPid);
+
+    // Given up, the folder can be taken by the next copy.
+    MainModule::ReleaseTempFolder();
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("temp/marquill.lock"))));
+}
+
+TEST(SecondCopy, TakesOverALockThatNamesNoCopy)
+{
+    // A lock file left empty by a copy that died while writing it: taken
+    // over once it is no longer new; while it may still be being written,
+    // the folder counts as held.
+    struct Case {
+        int ageSeconds;
+        MainModule::TempFolderClaim claim;
+    };
+    for (const Case& c : {Case{60, MainModule::TempFolderClaim::Taken},
+                          Case{0, MainModule::TempFolderClaim::HeldByAnotherCopy}}) {
+        TempAppDir app;
+        app.write(QStringLiteral("temp/marquill.lock"));
+        QFile lockFile(app.file(QStringLiteral("temp/marquill.lock")));
+        lockFile.open(QIODevice::ReadWrite);
+        lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+        lockFile.close();
+        EXPECT_EQ(MainModule::ClaimTempFolder(), c.claim) << c.ageSeconds;
+    }
 }
 
 TEST(GetTabFromPoint, BordersBelongToTheLeftTab)

@@ -12,11 +12,17 @@
 #include <QBuffer>
 #include <QImage>
 #include "ado/ado.h"
+#include "ado/database_script.h"
 #include "drawctl/picture.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLockFile>
+#include <QProgressBar>
+#include <QMap>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <functional>
@@ -416,4 +422,316 @@ TEST_F(ProjectWindow, ASaveThatFailsOnTheWayOutKeepsTheProject)
     window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
     EXPECT_TRUE(MainModule::blProjectOpen);
     EXPECT_FALSE(workingFiles(app).isEmpty());
+}
+
+namespace {
+
+// The Picture values of a table, row by row, as stored.
+QList<QByteArray> storedPictures(const QString& databasePath, const char* table = "PicTable")
+{
+    ADODB::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath);
+    ADODB::Recordset rs;
+    rs.Open(QString::fromLatin1(table), cnn);
+    QList<QByteArray> pictures;
+    for (rs.MoveFirst(); !rs.EndOfFile(); rs.MoveNext())
+        pictures.append(rs.Fields()["Picture"].Value().toByteArray());
+    return pictures;
+}
+
+// The texts of a stored drawing, in order, without the objects' numbers.
+QString storedTexts(const QString& databasePath, int row)
+{
+    QStringList texts;
+    for (const QString& text : DrawingTexts(storedPictures(databasePath).value(row)))
+        texts.append(text.section(u':', 1));
+    return texts.join(QStringLiteral(", "));
+}
+
+// What a canvas shows, in order, marking the master's locked copies.
+QString shownTexts(drawctl::DrawCtl* canvas)
+{
+    QStringList texts;
+    for (const QString& text : canvasTexts(canvas))
+        texts.append(text.section(u':', 1));
+    return texts.join(QStringLiteral(", "));
+}
+
+// Damages the stored drawing of one page (its work and thumb copy): the
+// bytes lose their end, so the drawing's lengths no longer hold.
+QByteArray damagePage(const QString& projectPath, int page)
+{
+    QByteArray damaged;
+    ADODB::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
+    for (const char* table : {"PicTable", "ThumbTable"}) {
+        ADODB::Recordset rs;
+        rs.Open(QString::fromLatin1(table), cnn);
+        rs.MoveFirst();
+        for (int i = 0; i < page; ++i)
+            rs.MoveNext();
+        damaged = rs.Fields()["Picture"].Value().toByteArray();
+        damaged.chop(40);
+        rs.Fields()["Picture"] = damaged;
+        rs.Update();
+    }
+    return damaged;
+}
+
+} // namespace
+
+TEST_F(ProjectWindow, ALabelWhoseDrawingCannotBeReadKeepsItThroughAVisitAndASave)
+{
+    const QByteArray damaged = damagePage(projectPath, 2);
+    open(projectPath);
+    ASSERT_TRUE(prompts.messages.isEmpty());
+
+    window->btnMovePage[3]->click(); // Last: label 2
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.startsWith(QStringLiteral("The drawing of Label2 cannot be read: Invalid drawing data")))
+        << prompts.messages[0].prompt.toStdString();
+    EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("ReadBlob: <<Error!!>> : ")));
+    // The label is shown, with the master's copies and nothing of its own.
+    EXPECT_EQ(window->txtPageId->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->TabStrip1->currentIndex(), 2);
+    EXPECT_TRUE(window->DrawCtl1->isVisible());
+    EXPECT_EQ(shownTexts(window->DrawCtl1), QStringLiteral("Shop (locked)"));
+
+    // Leaving it keeps what is stored, work copy and thumb copy alike.
+    window->btnMovePage[1]->click(); // Previous: label 1
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(storedPictures(app.file(QStringLiteral("temp/subpak2.tmp"))), QList<QByteArray>{damaged});
+    EXPECT_EQ(storedPictures(app.file(QStringLiteral("temp/thumb_2.tmp"))), QList<QByteArray>{damaged});
+
+    // Back on it, saved from there and from elsewhere: the file keeps it too.
+    window->btnMovePage[2]->click();
+    EXPECT_EQ(prompts.messages.size(), 2);
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(prompts.messages.size(), 2) << prompts.messages.last().prompt.toStdString();
+    EXPECT_EQ(window->txtPageId->text(), QStringLiteral("2"));
+    EXPECT_EQ(shownTexts(window->DrawCtl1), QStringLiteral("Shop (locked)"));
+    EXPECT_EQ(storedPictures(projectPath).value(2), damaged);
+    EXPECT_EQ(storedPictures(projectPath, "ThumbTable").value(2), damaged);
+
+    window->btnMovePage[0]->click(); // the master
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(storedPictures(projectPath).value(2), damaged);
+    const QList<QByteArray> pages = storedPictures(projectPath);
+    EXPECT_EQ(DrawingTexts(pages.value(0)), QStringList{QStringLiteral("1:Shop")});
+    EXPECT_EQ(DrawingTexts(pages.value(1)), QStringList{QStringLiteral("1:Apples")});
+}
+
+TEST_F(ProjectWindow, ALabelWhoseDrawingCannotBeReadIsSavedAsTheUserDrawsIt)
+{
+    damagePage(projectPath, 2);
+    open(projectPath);
+    window->btnMovePage[3]->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    window->DrawCtl1->ActivePage().Objects().AddText(QStringLiteral("Fresh"), 3, 3);
+
+    window->btnMovePage[1]->click();
+    EXPECT_EQ(storedTexts(app.file(QStringLiteral("temp/subpak2.tmp")), 0), QStringLiteral("Fresh"));
+    window->btnMovePage[2]->click();
+    EXPECT_EQ(prompts.messages.size(), 1); // readable now
+    EXPECT_EQ(shownTexts(window->DrawCtl1), QStringLiteral("Shop (locked), Fresh"));
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(storedTexts(projectPath, 2), QStringLiteral("Fresh"));
+
+    // Drawn on and saved while it is shown, without leaving it.
+    damagePage(projectPath, 1);
+    open(projectPath);
+    window->btnMovePage[2]->click(); // label 1
+    ASSERT_EQ(prompts.messages.size(), 2);
+    window->DrawCtl1->ActivePage().Objects().AddText(QStringLiteral("New price"), 3, 3);
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(storedTexts(projectPath, 1), QStringLiteral("New price"));
+    EXPECT_EQ(shownTexts(window->DrawCtl1), QStringLiteral("Shop (locked), New price"));
+}
+
+TEST_F(ProjectWindow, ALongProjectPathLeavesTheWindowAsWideAsItWas)
+{
+    window->showNormal();
+    window->resize(700, 500);
+    QApplication::processEvents();
+    open(projectPath);
+    QApplication::processEvents();
+    const QRect before = window->frameGeometry();
+
+    // 250 characters in all.
+    const QString folder = app.path();
+    const QString longPath = folder + QString(250 - folder.size() - 4, u'x') + QStringLiteral(".lbl");
+    ASSERT_EQ(longPath.size(), 250);
+    prompts.fileAnswers.enqueue(longPath);
+    window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    ASSERT_TRUE(QFile::exists(longPath));
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV221 ") + longPath);
+    EXPECT_EQ(window->frameGeometry(), before);
+    EXPECT_LE(window->minimumSizeHint().width(), before.width());
+    EXPECT_LE(window->minimumWidth(), before.width());
+    // The status bar shows what fits; its tool tip holds the whole text.
+    const auto* status = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    ASSERT_NE(status, nullptr);
+    const QString full = QStringLiteral("Marquill ") + longPath + QStringLiteral(" QV221");
+    EXPECT_EQ(status->toolTip(), full);
+    EXPECT_TRUE(status->text().contains(QChar(0x2026))) << status->text().toStdString();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_LE(window->StatusBar1->geometry().right(), window->rect().right());
+
+    // Wider again, more of the text shows.
+    const QString shortened = status->text();
+    window->resize(1200, 500);
+    QApplication::processEvents();
+    EXPECT_GT(status->text().size(), shortened.size());
+}
+
+TEST_F(ProjectWindow, EveryFileThatCannotBeOpenedIsNamedInTheReport)
+{
+    // A real project cut short, a database of another kind, and files that
+    // are no database at all.
+    const QByteArray project = fileBytes(projectPath);
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(app.file(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    };
+    write("empty.lbl", QByteArray());
+    write("notes.lbl", "just some text");
+    write("cut.lbl", project.left(project.size() / 2));
+    write("other.lbl", fileBytes(app.file(QStringLiteral("Template/Blank/subpak.lbi"))));
+    QDir().mkpath(app.file(QStringLiteral("folder.lbl")));
+
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"missing.lbl", "Could not find file"},
+        {"empty.lbl", "Unrecognized database format"},
+        {"notes.lbl", "Unrecognized database format"},
+        {"cut.lbl", ""},
+        {"other.lbl", ""},
+        {"folder.lbl", "is a folder, not a label file"},
+    };
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        const QString path = app.file(QString::fromLatin1(c.name));
+        open(path);
+        ASSERT_EQ(prompts.messages.size(), 1) << c.name;
+        const QString said = prompts.messages[0].prompt;
+        EXPECT_TRUE(said.contains(QStringLiteral("'%1'").arg(path))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.says))) << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("labelpak.tmp"))) << said.toStdString();
+        EXPECT_FALSE(MainModule::blProjectOpen) << c.name;
+        EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(said)) << c.name;
+    }
+}
+
+namespace {
+
+// A project file of two pages written with SQL, as another program might
+// write it: its sheet layout can hold values the database layer would refuse
+// to store. One value of the layout row is given as SQL text.
+void writeProjectBySql(const QString& path, const QByteArray& drawing, const QString& column, const QString& value)
+{
+    QStringList scripts;
+    for (const char* table : {"PicTable", "ThumbTable", "PicCollection", "PicDetail", "LinkDB", "DTNum", "SerialNum"}) {
+        QFile schema(QStringLiteral(MARQUILL_SCHEMA_DIR "/%1.sql").arg(QLatin1String(table)));
+        schema.open(QIODevice::ReadOnly);
+        scripts << QString::fromUtf8(schema.readAll());
+    }
+    const QString picture = QStringLiteral("X'%1'").arg(QString::fromLatin1(drawing.toHex()));
+    for (const char* table : {"PicTable", "ThumbTable"})
+        scripts << QStringLiteral("INSERT INTO \"%1\" (ID, Name, Picture) VALUES (1, 'Master', %2), (2, 'Label1', %2);")
+                       .arg(QLatin1String(table), picture);
+    QMap<QString, QString> layout{{"numcol", "3"},       {"numrow", "7"},          {"offsetcol", "7.25"},
+                                  {"offsetrow", "15.15"}, {"spacecol", "2.5"},     {"spacerow", "0"},
+                                  {"width", "63.5"},      {"height", "38.1"},      {"DbFilename", "' '"},
+                                  {"labelcode", "'QV221'"}, {"landscape", "0"}};
+    layout[column] = value;
+    scripts << QStringLiteral("INSERT INTO \"PicDetail\" (%1) VALUES (%2);")
+                   .arg(layout.keys().join(u','), layout.values().join(u','));
+    ADODB::BuildDatabaseFile(path, scripts);
+}
+
+} // namespace
+
+TEST_F(ProjectWindow, AValueThatCannotBeReadIsNamedWithItsFile)
+{
+    const QByteArray drawing = storedPictures(projectPath).value(0);
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* says;
+        bool loads; // a sheet layout that cannot be read is reported and the load goes on
+    };
+    const Case cases[] = {
+        {"numcol", "70000", "In the label file '%1': Overflow reading the value 'numcol' (70000)", true},
+        {"numrow", "-40000", "In the label file '%1': Overflow reading the value 'numrow' (-40000)", true},
+        {"numrow", "20000", "In the label file '%1': Overflow reading the value 'numrow' × 'numcol' (20000 × 3)", true},
+        {"landscape", "'sideways'", "In the label file '%1': Type mismatch reading the value 'landscape' (sideways)",
+         false},
+        {"landscape", "NULL", "In the label file '%1': Invalid use of Null reading the value 'landscape' (Null)",
+         false},
+    };
+    const QString path = app.file(QStringLiteral("made elsewhere.lbl"));
+    for (const Case& c : cases) {
+        writeProjectBySql(path, drawing, QString::fromLatin1(c.column), QString::fromLatin1(c.value));
+        prompts.messages.clear();
+        open(path);
+        ASSERT_EQ(prompts.messages.size(), 1) << c.value;
+        EXPECT_EQ(prompts.messages[0].prompt, QString::fromUtf8(c.says).arg(path));
+        EXPECT_EQ(MainModule::blProjectOpen, c.loads) << c.value;
+        window->closeProject(0);
+    }
+
+    // The same file with sound values opens without a word.
+    writeProjectBySql(path, drawing, QStringLiteral("numcol"), QStringLiteral("3"));
+    prompts.messages.clear();
+    open(path);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(tabCaptions(*window), (QStringList{"Master", "Label1"}));
+    EXPECT_EQ(MainModule::sheetLayout.intLabelPerSheet, 21);
+}
+
+TEST_F(ProjectWindow, ALoadShowsItsProgressAndKeepsTheWindowOpen)
+{
+    auto* progress = window->findChild<QProgressBar*>(QStringLiteral("LoadProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+    QStringList seen;
+    bool closedDuringLoad = false;
+    QObject::connect(progress, &QProgressBar::valueChanged, [&](int value) {
+        seen.append(QStringLiteral("%1 of %2%3").arg(value).arg(progress->maximum()).arg(progress->isVisible() ? "" : " (hidden)"));
+        // The window paints meanwhile; asked to close, it stays with the load.
+        closedDuringLoad = window->close();
+    });
+    open(projectPath);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), QStringLiteral("0 of 3"));
+    EXPECT_FALSE(closedDuringLoad);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_FALSE(progress->isVisible());
+}
+
+TEST_F(ProjectWindow, ClosingAProjectKeepsTheWorkingFolderThisCopys)
+{
+    ASSERT_EQ(MainModule::ClaimTempFolder(), MainModule::TempFolderClaim::Taken);
+    open(projectPath);
+    prompts.messageAnswers.enqueue(Prompts::vbOK);
+    window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
+    ASSERT_FALSE(MainModule::blProjectOpen);
+
+    // Every working file is gone but the lock: a copy started now still
+    // finds the folder held.
+    EXPECT_EQ(workingFiles(app), QStringList{QStringLiteral("marquill.lock")});
+    QLockFile otherCopy(app.file(QStringLiteral("temp/marquill.lock")));
+    otherCopy.setStaleLockTime(0);
+    EXPECT_FALSE(otherCopy.tryLock(0));
+    EXPECT_EQ(otherCopy.error(), QLockFile::LockFailedError);
 }

@@ -20,7 +20,7 @@ bool IsOurProvider(const QString& provider)
 const QRegularExpression& KeywordPattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(provider|data source|mode|persist security info|user id|password|)"
+        QStringLiteral(R"(^\s*(provider|data source|mode|durable commits|persist security info|user id|password|)"
                        R"(extended properties|locale identifier|prompt|jet oledb:[^=;]*)\s*=)"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
@@ -99,6 +99,9 @@ ConnectionStringParts ParseConnectionString(const QString& connectionString)
             else
                 parts.readOnly = !value.contains(QLatin1String("write"), Qt::CaseInsensitive) &&
                                  value.contains(QLatin1String("read"), Qt::CaseInsensitive);
+        } else if (keyword == QLatin1String("durable commits")) {
+            static const QStringList no{QStringLiteral("false"), QStringLiteral("no"), QStringLiteral("0")};
+            parts.durableCommits = !no.contains(value.toLower());
         }
         pos = end + 1;
     }
@@ -132,6 +135,8 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
         throw RuntimeError(Err::ProviderNotFound,
                            QStringLiteral("Provider cannot be found. It may not be properly installed. (%1)").arg(provider));
     d->database = Internal::Database::OpenExisting(parts.dataSource, parts.readOnly);
+    if (!parts.durableCommits && !parts.readOnly)
+        d->database->SetScratch();
     d->connectionString = text;
     if (!parts.provider.isEmpty())
         d->provider = parts.provider;

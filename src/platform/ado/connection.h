@@ -12,7 +12,11 @@
 // string without any keyword is taken as the path itself. "Mode" is
 // "Read" for read-only, anything with "Write" (or none) for reading and
 // writing. User name and password are accepted and not kept; the files carry
-// no accounts.
+// no accounts. "Durable Commits=False" is for scratch files that nobody needs
+// after a crash: commits do not wait for the disk and the rollback journal is
+// kept in memory, so writing is much faster, but a crash or a power cut can
+// leave such a file damaged. Without it (or with True) every commit is on
+// disk when it returns.
 //
 // Opening never creates a file: a path that does not exist, a folder, or a
 // file that is not a database fails with Err::Unspecified (&H80004005) and a
@@ -81,6 +85,7 @@ struct ConnectionStringParts {
     QString provider;
     QString dataSource;
     bool readOnly = false;
+    bool durableCommits = true;
 };
 ConnectionStringParts ParseConnectionString(const QString& connectionString);
 

@@ -91,6 +91,11 @@ std::shared_ptr<Database> Database::CreateNew(const QString& path)
     return result;
 }
 
+void Database::SetScratch()
+{
+    Exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+}
+
 Database::~Database()
 {
     Close();

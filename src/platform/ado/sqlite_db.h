@@ -28,6 +28,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool IsOpen() const { return m_db != nullptr; }
+    // From now on commits do not wait for the disk and the journal is kept
+    // in memory: for scratch files that are worthless after a crash.
+    void SetScratch();
     void Close();
     sqlite3* Handle() const { return m_db; }
     const QString& Path() const { return m_path; }

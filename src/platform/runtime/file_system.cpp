@@ -10,15 +10,33 @@ void FileCopy(const QString& source, const QString& destination)
 {
     if (!QFileInfo(source).isFile())
         throw RuntimeError(ErrNo::FileNotFound, QStringLiteral("File not found: %1").arg(source));
+    const auto failed = [&] {
+        return RuntimeError(ErrNo::PathFileAccessError,
+                            QStringLiteral("%1 could not be copied to %2.").arg(source, destination));
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw failed();
     if (QFileInfo::exists(destination) && !QFile::remove(destination))
         throw RuntimeError(ErrNo::PermissionDenied, QStringLiteral("%1 cannot be replaced.").arg(destination));
-    if (!QFile::copy(source, destination)) {
-        QFile::remove(destination);
-        throw RuntimeError(ErrNo::PathFileAccessError,
-                           QStringLiteral("%1 could not be copied to %2.").arg(source, destination));
+
+    // Written straight into place: the copy is made where it is needed, in
+    // one pass, with no temporary file beside it (a load copies a blank
+    // database for every page).
+    QFile out(destination);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    while (ok && !in.atEnd()) {
+        const QByteArray piece = in.read(1 << 20);
+        ok = in.error() == QFileDevice::NoError && out.write(piece) == piece.size();
+    }
+    ok = ok && out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        out.remove();
+        throw failed();
     }
     // A copy of a read-only file must still be writable as a working file.
-    QFile::setPermissions(destination, QFile::permissions(destination) | QFileDevice::WriteOwner);
+    out.setPermissions(in.permissions() | QFileDevice::WriteOwner);
 }
 
 void Kill(const QString& path)
