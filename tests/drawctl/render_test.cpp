@@ -1,6 +1,7 @@
 #include "drawctl/colors.h"
 #include "drawctl/drawing.h"
 #include "drawctl/renderer.h"
+#include "drawctl/svg_picture.h"
 #include "runtime/runtime_error.h"
 #include "sample_drawing.h"
 
@@ -9,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -372,4 +375,84 @@ TEST(DrawingPicture, DamagedOrEndlesslyNestedPicturesDoNoHarm)
             EXPECT_FALSE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
     }
     EXPECT_TRUE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
+}
+
+// ---- SVG pictures: their plain texts are drawn as text ----------------------
+
+namespace {
+
+// The box around the dark pixels of an image, in pixels.
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage Rendered(const std::function<void(QPainter&)>& paint, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    paint(p);
+    return image;
+}
+
+} // namespace
+
+TEST(SvgPicture, PlainTextsLandWhereQtsRendererPutsThem)
+{
+    // As barcode pictures have them: anchored, turned in a group, sized in units.
+    const QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"40\" height=\"30\" viewBox=\"0 0 40 30\">\n"
+        "<rect x=\"0\" y=\"0\" width=\"40\" height=\"30\" fill=\"#ffffff\"/>\n"
+        "<g transform=\"translate(40,0) rotate(90)\">\n"
+        "<path fill=\"#000000\" d=\"M2,2h1v10h-1zM5,2h2v10h-2z\"/>\n"
+        "<text x=\"15\" y=\"20\" font-family=\"DejaVu Sans\" font-size=\"5.5\" text-anchor=\"middle\" "
+        "fill=\"#000000\">AB-12</text>\n"
+        "</g>\n</svg>\n";
+    const SvgPicture picture(svg);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.PlainTextCount(), 1);
+
+    const QRectF box(10, 10, 400, 300);
+    const QSize size(420, 320);
+    QSvgRenderer qt(svg);
+    qt.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QImage expected = Rendered([&](QPainter& p) { qt.render(&p, box); }, size);
+    const QImage got = Rendered([&](QPainter& p) { picture.Render(p, box); }, size);
+    const QRect a = DarkBox(expected), b = DarkBox(got);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(a.left(), b.left(), 2);
+    EXPECT_NEAR(a.top(), b.top(), 2);
+    EXPECT_NEAR(a.right(), b.right(), 2);
+    EXPECT_NEAR(a.bottom(), b.bottom(), 2);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            differing += std::abs(qGray(expected.pixel(x, y)) - qGray(got.pixel(x, y))) > 128;
+    EXPECT_LT(differing, 20);   // glyph edges, a pixel here and there
+}
+
+TEST(SvgPicture, TextsItCannotReadAreLeftToQtsRenderer)
+{
+    for (const char* text : {"<text x=\"1\" y=\"5\" style=\"font-size:4px\">A</text>",
+                             "<text x=\"1 2 3\" y=\"5\" font-size=\"4\">ABC</text>",
+                             "<text x=\"1\" y=\"5\" font-size=\"4\"><tspan>A</tspan></text>",
+                             "<g font-size=\"4\"><text x=\"1\" y=\"5\">A</text></g>",
+                             "<text x=\"1\" y=\"5\" font-size=\"4\" transform=\"skewX(10)\">A</text>"}) {
+        const QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
+                                          "viewBox=\"0 0 10 10\">") + text + "</svg>";
+        const SvgPicture picture(svg);
+        EXPECT_TRUE(picture.IsValid()) << text;
+        EXPECT_EQ(picture.PlainTextCount(), 0) << text;
+        // Drawn all the same, by Qt's renderer.
+        const QImage image = Rendered([&](QPainter& p) { picture.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_FALSE(DarkBox(image).isEmpty()) << text;
+    }
 }

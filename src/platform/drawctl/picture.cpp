@@ -2,6 +2,7 @@
 
 #include "drawctl/drawing_picture.h"
 #include "drawctl/renderer.h"
+#include "drawctl/svg_picture.h"
 #include "runtime/runtime_error.h"
 
 #include <QBuffer>
@@ -21,7 +22,7 @@ struct Picture::Cache {
     bool decoded = false;
     bool vector = false;
     QImage raster;
-    std::unique_ptr<QSvgRenderer> svg;
+    std::unique_ptr<SvgPicture> svg;
     std::unique_ptr<DrawingData> drawing;
     QSizeF sizeMm;
 };
@@ -133,11 +134,11 @@ const Picture::Cache& Picture::Decoded() const
         return c;
     }
     if (LooksLikeSvg(m_bytes)) {
-        auto renderer = std::make_unique<QSvgRenderer>(m_bytes);
-        if (renderer->isValid()) {
+        auto svg = std::make_unique<SvgPicture>(m_bytes);
+        if (svg->IsValid()) {
             c.vector = true;
-            c.sizeMm = SvgSizeMm(m_bytes, *renderer);
-            c.svg = std::move(renderer);
+            c.sizeMm = SvgSizeMm(m_bytes, svg->Renderer());
+            c.svg = std::move(svg);
         }
         return c;
     }
@@ -175,8 +176,7 @@ void Picture::Paint(QPainter& painter, const QRectF& target, bool keepAspect) co
     if (c.drawing) {
         PaintDrawingPicture(painter, *c.drawing, c.sizeMm, box);
     } else if (c.vector) {
-        c.svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        c.svg->render(&painter, box);
+        c.svg->Render(painter, box);
     } else {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
