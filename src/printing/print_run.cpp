@@ -36,8 +36,8 @@ constexpr drawctl::ObjectId DiscHole = 3;
 
 const QString Procedure = QStringLiteral("printLabel");
 
-// The value of a merge field for a record of the merge data.
-QString mergeValue(const QString& fieldName, int32_t record)
+// The column of the merge data a merge field shows.
+FieldRef mergeColumn(const QString& fieldName)
 {
     const std::shared_ptr<clsFields> fields = MergeDb::objDbFields;
     if (!fields)
@@ -48,8 +48,15 @@ QString mergeValue(const QString& fieldName, int32_t record)
     if (position == 0)
         throw RuntimeError(ErrNo::SubscriptOutOfRange,
                            QStringLiteral("The merge database has no field \"%1\".").arg(fieldName));
-    return fields->MyField(position)->FieldData(record);
+    return fields->MyField(position);
 }
+
+// A row of LinkDB: a text object of the master showing a merge field.
+struct MergeLink {
+    int32_t objId;
+    QString fieldName;
+    FieldRef column;   // looked up when first needed
+};
 
 int16_t add16(int16_t a, int b)
 {
@@ -70,6 +77,9 @@ struct PrintRun::RunState {
     bool layoutSwapped = false;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
+    // The field rows, read once: they do not change while the run lasts.
+    QList<MergeLink> links;
+    QList<SerialField> serials;
 };
 
 PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
@@ -177,6 +187,8 @@ void PrintRun::setUp(RunState& run)
         master.ItemById(DiscHole).AddToSelection();
         m_project.pdMaster->ActivePage().Selection().Delete();
     }
+    readFieldRows(run);
+
     run.exportFormat = drawctl::ExportVector;
     for (const QString& code : RasterSheetCodes)
         if (title.contains(code))
@@ -228,32 +240,46 @@ void PrintRun::loadLabel(int16_t label)
     }
 }
 
-void PrintRun::fillMergeFields(int32_t record, int16_t endRecord)
+void PrintRun::readFieldRows(RunState& run)
 {
     ADODB::Recordset& rs3 = m_project.rs3;
-    if (rs3.RecordCount() <= 0)
-        return;
-    rs3.MoveFirst();
-    for (long row = 0, rows = rs3.RecordCount(); row < rows; ++row, rs3.MoveNext()) {
+    if (rs3.RecordCount() > 0) {
+        rs3.MoveFirst();
+        for (long row = 0, rows = rs3.RecordCount(); row < rows; ++row, rs3.MoveNext())
+            run.links.append({rs3.Fields()["ObjID"].Value().toInt(), rs3.Fields()["DbFieldname"].Value().toString(), {}});
+    }
+    ADODB::Recordset& rs5 = m_project.rs5;
+    if (rs5.RecordCount() > 0) {
+        rs5.MoveFirst();
+        for (long row = 0, rows = rs5.RecordCount(); row < rows; ++row, rs5.MoveNext()) {
+            // A serial field whose text object has gone is no reason to stop.
+            const SerialField field = SerialField::FromRow(rs5);
+            if (FieldSeam::OnMaster(*m_project.pdMaster, field.SnObjId))
+                run.serials.append(field);
+        }
+    }
+}
+
+void PrintRun::fillMergeFields(RunState& run)
+{
+    for (MergeLink& link : run.links) {
         // Past the last record the fields print blank.
         QString text = QStringLiteral(" ");
-        if (record <= endRecord)
-            text = mergeValue(rs3.Fields()["DbFieldname"].Value().toString(), record);
-        FieldSeam::SetFieldText(*m_project.pdMaster, rs3.Fields()["ObjID"].Value().toInt(), text);
+        if (run.record <= run.settings.intEndRecord) {
+            if (!link.column)
+                link.column = mergeColumn(link.fieldName);
+            text = link.column->FieldData(run.record);
+        }
+        FieldSeam::SetFieldText(*m_project.pdMaster, link.objId, text);
     }
 }
 
 void PrintRun::fillSerialFields(RunState& run)
 {
-    ADODB::Recordset& rs5 = m_project.rs5;
-    if (rs5.RecordCount() <= 0)
+    if (run.serials.isEmpty())
         return;
-    rs5.MoveFirst();
-    for (long row = 0, rows = rs5.RecordCount(); row < rows; ++row, rs5.MoveNext()) {
-        const int32_t id = rs5.Fields()["SnObjId"].Value().toInt();
-        if (FieldSeam::OnMaster(*m_project.pdMaster, id))
-            FieldSeam::SetFieldText(*m_project.pdMaster, id, UpdateSNField(rs5, run.serialCount));
-    }
+    for (const SerialField& field : run.serials)
+        FieldSeam::SetFieldText(*m_project.pdMaster, field.SnObjId, field.TextFor(run.serialCount));
     run.serialCount = add16(run.serialCount, 1);
 }
 
@@ -263,7 +289,7 @@ void PrintRun::placeLabel(RunState& run)
     const SheetLayout& layout = MainModule::sheetLayout;
 
     loadLabel(run.label);
-    fillMergeFields(run.record, s.intEndRecord);
+    fillMergeFields(run);
     fillSerialFields(run);
     m_project.showWorkingPD();
 

@@ -56,7 +56,8 @@ private:
     void setUp(RunState& run);
     void placeLabel(RunState& run);
     void loadLabel(int16_t label);
-    void fillMergeFields(int32_t record, int16_t endRecord);
+    void readFieldRows(RunState& run);
+    void fillMergeFields(RunState& run);
     void fillSerialFields(RunState& run);
     void fillDateTimeFields();
     // Steps after the last label, as far as `run` had gone.

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -93,10 +94,25 @@ void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QS
 
 Picture Picture::FromBytes(const QByteArray& bytes)
 {
+    // Pictures with the same bytes share their decoded form while any of
+    // them lives: a print run loads the same barcode and logo with every
+    // label, and decodes each once.
+    static QHash<QByteArray, std::weak_ptr<Cache>> living;
+    static qsizetype pruneAt = 64;
     Picture p;
     p.m_bytes = bytes;
-    if (!bytes.isEmpty())
+    if (bytes.isEmpty())
+        return p;
+    std::weak_ptr<Cache>& shared = living[bytes];
+    p.m_cache = shared.lock();
+    if (!p.m_cache) {
         p.m_cache = std::make_shared<Cache>();
+        shared = p.m_cache;
+    }
+    if (living.size() >= pruneAt) {
+        living.removeIf([](const auto& entry) { return entry.value().expired(); });
+        pruneAt = std::max<qsizetype>(64, living.size() * 2);
+    }
     return p;
 }
 

@@ -690,8 +690,12 @@ void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, c
         throw RuntimeError(ErrNo::InvalidProcedureCall);
     if (format == ExportVector) {
         const QByteArray picture = EncodeDrawingPicture(drawing, widthMm, heightMm);
+        // Written over the file's old bytes and cut to length, not emptied
+        // first: a file system that sees a file emptied and written again
+        // writes it to disk at once, and a print run writes this file for
+        // every label.
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(picture) != picture.size()
+        if (!file.open(QIODevice::ReadWrite) || file.write(picture) != picture.size() || !file.resize(picture.size())
             || !file.flush())
             throw RuntimeError(ErrNo::PathFileAccessError, QString(), path);
         return;
