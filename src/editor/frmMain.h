@@ -5,6 +5,7 @@
 #include "project/label_project.h"
 #include "project/project_host.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -206,6 +207,7 @@ private:
     // Calls the number boxes' KeyDown for the Enter key.
     bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;
+    mutable QHash<QByteArray, QPointer<QAction>> m_commands;
     // A command whose window is not part of this version says so.
     void ShowPending(const QString& what);
     void ShowNewProjectDialog(NewProjectKind kind);

@@ -112,9 +112,12 @@ constexpr std::pair<const char*, const char*> PropertiesItems[] = {
 
 QAction* frmMain::command(const char* name) const
 {
-    QAction* action = findChild<QAction*>(QString::fromLatin1(name));
-    Q_ASSERT_X(action, "frmMain::command", name);
-    return action;
+    // Found once: some are looked up at every change of a canvas's selection.
+    QPointer<QAction>& known = m_commands[QByteArray(name)];
+    if (!known)
+        known = findChild<QAction*>(QString::fromLatin1(name));
+    Q_ASSERT_X(known, "frmMain::command", name);
+    return known;
 }
 
 void frmMain::ShowPending(const QString& what)
