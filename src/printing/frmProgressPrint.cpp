@@ -16,6 +16,7 @@ frmProgressPrint::frmProgressPrint(QWidget* parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(3375), TwipsToPixels(255));
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

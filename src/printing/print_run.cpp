@@ -169,6 +169,7 @@ void PrintRun::setUp(RunState& run)
     const PrintRunSettings& s = run.settings;
     m_progress = std::make_unique<frmProgressPrint>();
     m_progress->ProgressBar1->setRange(0, std::max<int>(0, s.intPrintTotal));
+    m_progress->ProgressBar1->setValue(0);
     m_progress->show();
     m_progress->repaint();
     m_host.DrawEnable(false);

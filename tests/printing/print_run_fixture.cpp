@@ -102,9 +102,9 @@ PrintRunTest::PrintRunTest()
 {
     for (const char* name : {"marquill.ini", "labelblnk.ini"})
         QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
-    // No print server: the printers are the "PDF" printer alone.
-    if (qEnvironmentVariableIsEmpty("MARQUILL_TEST_CUPS"))
-        qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
+    // No print server: the printers are the "PDF" printer alone. A test with
+    // a server of its own points CUPS_SERVER at it before it opens a project.
+    qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
     QDir().mkpath(app.file(QStringLiteral("out")));
 }
 

@@ -8,14 +8,19 @@
 #include "drawctl/widgets/drawctl.h"
 #include "pdf_inspection.h"
 #include "printctl/printctl.h"
+#include "printing/frmProgressPrint.h"
 #include "printing/print_run.h"
 #include "printing/printer_calibration.h"
 #include "printing/sheet_slots.h"
 #include "project/label_project.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
+#include <QToolButton>
 #include <QTabBar>
+#include "support/shown_windows.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,4 +280,198 @@ TEST_F(PrintRunTest, TheDiscSheetLeavesOutObjectsOneAndThree)
     EXPECT_EQ(objects.Count(), 4);
     EXPECT_EQ(objects.ItemById(1).Text().Value(), QStringLiteral("X1"));
     EXPECT_EQ(objects.ItemById(3).Text().Value(), QStringLiteral("X3"));
+}
+
+// A landscape project prints its columns as rows on a landscape page; the
+// layout reads as before afterwards.
+TEST_F(PrintRunTest, ALandscapeProjectPrintsFiveColumnsOfTwoRowsAndRestoresItsLayout)
+{
+    SheetSpec sheet = TwoByFive();
+    sheet.landscape = true;
+    OpenProject({{{}}}, sheet);
+    ASSERT_TRUE(window->DrawCtl1->ActivePage().Landscape());
+    AddBox(0, 0, 25, 50);   // the label turned: 25 wide, 50 high on the landscape page
+    Print(MasterOnly(10));
+
+    ASSERT_EQ(PdfPageCount(pdfFile()), 1);
+    EXPECT_EQ(PdfPageSizeMm(pdfFile(), 1).toSize(), QSize(297, 210));
+    const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+    // Exchanged: 5 columns 25 mm wide 3 mm apart from 12 mm, 2 rows 50 mm
+    // high 5 mm apart from 10 mm.
+    for (int slot = 0; slot < 10; ++slot) {
+        const QRectF expected(12 + (slot % 5) * 28.0, 10 + (slot / 5) * 55.0, 25, 50);
+        ExpectNear(MarksAround(page, expected), expected, 0.2);
+    }
+    const SheetLayout& layout = MainModule::sheetLayout;
+    EXPECT_EQ(layout.intNumCol, 2);
+    EXPECT_EQ(layout.intNumRow, 5);
+    EXPECT_DOUBLE_EQ(layout.dblLabelW, 50);
+    EXPECT_DOUBLE_EQ(layout.dblOffsetCol, 10);
+}
+
+// What goes to the label picture: the master canvas itself for the master
+// alone; the composed label view for the current label, the master's objects
+// in it as locked copies.
+TEST_F(PrintRunTest, TheMasterAloneIsExportedFromTheMasterCanvas)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    auto exported = [] {
+        QFile file(PrintRun::LabelPictureFile());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return drawctl::DecodeDrawingPicture(file.readAll()).drawing.objects;
+    };
+
+    Print(MasterOnly(1));
+    QList<drawctl::ObjectData> objects = exported();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].id, 1);
+    EXPECT_FALSE(objects[0].protection.locked);
+
+    PrintRunSettings current = MasterOnly(1);
+    current.intPrintMode = PrintRunSettings::CurrentLabel;
+    Print(current);
+    objects = exported();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_TRUE(objects[0].protection.locked);
+    EXPECT_EQ(objects[0].text, QStringLiteral("A-001"));
+
+    // The current label, shown: its own objects over the master's.
+    window->btnMovePage[2]->click();
+    ASSERT_EQ(window->Project->intCurSelectTab, 2);
+    current.intFirstLabel = current.intLastLabel = 1;
+    Print(current);
+    objects = exported();
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects[1].text, QStringLiteral("Apples"));
+    EXPECT_EQ(window->Project->intCurSelectTab, 2);
+    EXPECT_TRUE(window->DrawCtl1->isVisible());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The page being edited is flushed before the run, and links to merge fields
+// whose object has gone are dropped; a serial whose object has gone is left
+// out and stops nothing.
+TEST_F(PrintRunTest, TheShownPageIsFlushedAndFieldsWithoutTheirObjectAreLeftOut)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    const int32_t gone = AddMergeField(QStringLiteral("Name"), 2, 20);
+    master().ActivePage().Objects().ItemById(gone).Delete();
+    master().ActivePage().Objects().ItemById(1).Delete();   // the serial's object
+    window->btnMovePage[2]->click();
+    window->DrawCtl1->ActivePage().Objects().AddText(QStringLiteral("Pears"), 2, 20);
+
+    PrintRunSettings s = MasterOnly(1);
+    s.intPrintMode = PrintRunSettings::CurrentLabel;
+    s.intFirstLabel = s.intLastLabel = 1;
+    Print(s);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 1), QStringList{"Apples Pears"});
+    EXPECT_EQ(window->Project->rs3.RecordCount(), 0);
+}
+
+// The run shows its progress window over everything else while it places
+// the labels, and closes it afterwards.
+TEST_F(PrintRunTest, TheProgressWindowCountsTheLabels)
+{
+    OpenProject({{{"Shop"}}});
+    // The calibration's message (no row for the printer) comes when the
+    // progress window is up and no label has been placed: look then.
+    struct Looking : Prompts::MessageBoxPrompter {
+        QString caption;
+        int maximum = -1, value = -1;
+        bool visible = false;
+        int MsgBox(const QString&, int, const QString&) override
+        {
+            if (auto* progress = ShownWindow<frmProgressPrint>()) {
+                visible = true;
+                caption = progress->windowTitle();
+                maximum = progress->ProgressBar1->maximum();
+                value = progress->ProgressBar1->value();
+            }
+            return Prompts::vbOK;
+        }
+    } looking;
+    Prompts::SetMessageBoxPrompter(&looking);
+    Print(MasterOnly(5));
+    Prompts::SetMessageBoxPrompter(&prompts);
+
+    EXPECT_TRUE(looking.visible);
+    EXPECT_EQ(looking.caption, QStringLiteral("Printing Progress"));
+    EXPECT_EQ(looking.maximum, 5);
+    EXPECT_EQ(looking.value, 0);
+    EXPECT_EQ(ShownWindow<frmProgressPrint>(), nullptr);
+
+    frmProgressPrint progress;
+    EXPECT_EQ(progress.size(), QSize(244, 44));   // 3660 x 660 twips
+    progress.ProgressBar1->setRange(0, 3);
+    progress.Step();
+    progress.Step();
+    EXPECT_EQ(progress.ProgressBar1->value(), 2);
+}
+
+// A printer that fails is reported once under the run's name, the run ends
+// through its failure path, and no PDF file is left half written: a file of
+// that name from before stays as it was.
+TEST_F(PrintRunTest, APrinterThatFailsEndsTheRunAndLeavesNoHalfWrittenPdf)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    QList<QStringList> records;
+    for (int i = 1; i <= 25; ++i)
+        records.append({QStringLiteral("N%1").arg(i)});
+    SetMergeData({QStringLiteral("Name")}, records);
+
+    // A folder that is not there.
+    window->PrintCtl1->setPdfFileName(app.file(QStringLiteral("missing/labels.pdf")));
+    PrintRunSettings s = MasterOnly(3);
+    s.intEndRecord = 25;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("missing/labels.pdf")))
+        << prompts.messages[0].prompt.toStdString();
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("cannot be written")));
+    EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);
+    QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : Printer error<<detail>> :")))
+        << log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("missing/labels.pdf"))));
+    EXPECT_FALSE(window->PrintCtl1->RunOpen());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->DrawCtl2->RedrawEnabled());
+    EXPECT_EQ(master().ActivePage().Objects().Item(2).Text().Value(), QStringLiteral("<Name>"));
+
+    // The run fails on its second sheet: record 26 is not there. The first
+    // sheet went nowhere, the earlier file stays.
+    window->PrintCtl1->setPdfFileName(pdfFile());
+    QFile before(pdfFile());
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("an earlier run");
+    before.close();
+    prompts.messages.clear();
+    s.intPrintTotal = 30;
+    s.intEndRecord = 30;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(app.read(QStringLiteral("out/Marquill Print.pdf")), QStringLiteral("an earlier run"));
+    EXPECT_EQ(QDir(app.file(QStringLiteral("out"))).entryList(QDir::Files), QStringList{"Marquill Print.pdf"});
+    log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[1].contains(QStringLiteral(" , printLabel: <<Error!!>> : Subscript out of range")))
+        << log[1].toStdString();
+    EXPECT_FALSE(window->PrintCtl1->RunOpen());
+}
+
+// A run of no labels sends no sheet.
+TEST_F(PrintRunTest, ARunOfNoLabelsPrintsNothing)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    Print(MasterOnly(0));
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+    EXPECT_EQ(Messages(prompts), QStringList{"Nothing was printed: the print settings give no labels to print."});
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty());
 }
