@@ -1,8 +1,8 @@
 #include "app/application_state.h"
 
+#include "colorpicker/frmColorPalette.h"
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
-#include "editor/frmColorPalette.h"
 #include "mergedb/merge_state.h"
 #include "printing/print_settings.h"
 #include "printing/printer_calibration.h"

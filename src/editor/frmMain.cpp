@@ -1,20 +1,21 @@
 #include "editor/frmMain.h"
 
+#include "colorpicker/ColorPicker.h"
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "core/drawing_tools.h"
 #include "core/error_handler.h"
-#include "core/screen_fonts.h"
+#include "core/frmAbout.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
+#include "core/screen_fonts.h"
 #include "core/twips.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/ColorPicker.h"
 #include "editor/LabelTabStrip.h"
 #include "editor/StatusPathLabel.h"
-#include "editor/frmAbout.h"
 #include "editor/toolbar_icons.h"
+#include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "printing/print_commands.h"
 #include "printing/print_run.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     Project = new LabelProject(*this, this);
     PrintCtl1 = PrintCommands::NewPrintControl();
     Printing = std::make_unique<PrintRun>(*Project, *this, *PrintCtl1);
+    SetMergeHost();
 
     connectCommands();
     Form_Load();
@@ -85,6 +87,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    MergeDb::SetHost({});
     ErrorHandler::SetDrawEnable(nullptr);
 }
 

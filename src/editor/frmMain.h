@@ -2,6 +2,7 @@
 // The main window: menus, tool bars, the format bar, the drawing canvases,
 // the label navigation row with its tabs, and the status bar.
 
+#include "objects/field_objects.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
 
@@ -162,6 +163,30 @@ public:
     void mnuFormatFillPicture_Click();
     void mnuFormatShadowEffect_Click();
 
+    // ---- the Insert and Database menus, field objects (frmMain_insert.cpp)
+    // Adds a text object at X, Y of the active drawing in the current font;
+    // MainModule::lngNewObjId holds its id afterwards.
+    void PrintText(const QString& prntxt, int32_t X, int32_t Y);
+    // The master's field objects and the open project's field tables.
+    FieldObjects MasterFields() const;
+    // The format bar shows the current font: style buttons, name and size.
+    void ShowCurrentFont();
+    // Sets the text dialog's mode: "edit" the current object when it is a
+    // selected text, "add" otherwise.
+    void PrepareTextDialog();
+    // A fresh text dialog in the mode insertTextType, insertEditId.
+    void ShowTextDialog();
+    void ShowCircleTextDialog();
+    void ShowBarcodeDialog();
+    void ShowSerialDialog();
+    void ShowDateTimeDialog();
+    void InsertImage();
+    void mnuInsertText_Click();
+    void mnuDbCreate_Click();
+    void mnuDbLoad_Click();
+    void mnuDbDataEdit_Click();
+    void mnuDbInsertField_Click();
+
     // ---- zoom, fit and grid (frmMain_zoom.cpp)
     // Zooms the label view and the master to `zr` percent.
     void ZoomRate(double zr);
@@ -204,6 +229,9 @@ private:
     void connectCommands();
     void connectFormatCommands();
     void connectZoomCommands();
+    void connectInsertCommands();
+    // What the merge-database windows need of the main window and the project.
+    void SetMergeHost();
     // Calls the number boxes' KeyDown for the Enter key.
     bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;

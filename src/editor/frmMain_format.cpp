@@ -1,6 +1,7 @@
 // The format bar of the main window (font box, size box, style buttons and
 // colour picker) and its Format and Layout menus.
 
+#include "colorpicker/ColorPicker.h"
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "core/draw_dialogs.h"
@@ -8,7 +9,6 @@
 #include "core/main_module.h"
 #include "drawctl/picture.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/ColorPicker.h"
 #include "editor/frmMain.h"
 #include "editor/frmShadowLens.h"
 #include "editor/number_text.h"
@@ -222,15 +222,8 @@ void frmMain::ColorPicker1_Click()
 void frmMain::mnuFormatTxt_Click()
 {
     Guarded(QStringLiteral("mnuFormatTxt_Click"), ErrorOrigin::MainWindow, [&] {
-        // With a selection that is no text the dialog keeps its last mode,
-        // which adds a text unless it is "edit".
-        if (!DrawAdapter::SelectionExists2()) {
-            insertTextType = QStringLiteral("add");
-        } else if (DrawAdapter::IsPlainText(MainModule::lngCurObjId)) {
-            insertTextType = QStringLiteral("edit");
-            insertEditId = MainModule::lngCurObjId;
-        }
-        ShowPending(QStringLiteral("Text"));
+        PrepareTextDialog();
+        ShowTextDialog();
     });
 }
 

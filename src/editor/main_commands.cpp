@@ -11,7 +11,6 @@
 #include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
-#include "mergedb/merge_state.h"
 #include "printing/print_commands.h"
 #include "project/frmGoLabel.h"
 #include "runtime/conversion.h"
@@ -78,15 +77,6 @@ struct PendingCommand {
 
 constexpr PendingCommand PendingCommands[] = {
     {"mnuFilePrintPreview", "Print Preview"},
-    {"mnuInsertBarcode", "Barcode"},
-    {"mnuInsertText", "Text"},
-    {"mnuInsertRoundText", "Circled Text"},
-    {"mnuInsertSerialNum", "Serial Number"},
-    {"mnuInsertDateTime", "Date and Time"},
-    {"mnuInsertImage", "Image"},
-    {"mnuDbCreate", "Create New Database"},
-    {"mnuDbLoad", "Load Database"},
-    {"mnuDbDataEdit", "Edit Data"},
 };
 
 // The Properties items run the Edit or Format item of the same name.
@@ -193,12 +183,7 @@ void frmMain::connectCommands()
     on("mnuLabelDelete", [this] { Project->DelTab(); });
     on("mnuLabelRename", [this] { Project->RenameTab(); });
 
-    // Database
-    on("mnuDbInsertField", [this] {
-        if (MergeDb::blDbConnected)
-            ShowPending(QStringLiteral("Insert Field"));
-    });
-
+    connectInsertCommands();
     connectFormatCommands();
     connectZoomCommands();
 
@@ -314,28 +299,23 @@ void frmMain::Toolbar2_ButtonClick(QAction* button)
             return;
         }
 
-        QString opens;
+        void (frmMain::*opens)() = nullptr;
         if (key == QStringLiteral("addText")) {
-            if (!DrawAdapter::SelectionExists2()) {
-                insertTextType = QStringLiteral("add");
-            } else if (DrawAdapter::IsPlainText(MainModule::lngCurObjId)) {
-                insertTextType = QStringLiteral("edit");
-                insertEditId = MainModule::lngCurObjId;
-            }
-            opens = QStringLiteral("Text");
+            PrepareTextDialog();
+            opens = &frmMain::ShowTextDialog;
         } else if (key == QStringLiteral("addImage")) {
-            opens = QStringLiteral("Image");
+            opens = &frmMain::InsertImage;
         } else if (key == QStringLiteral("addCText")) {
-            opens = QStringLiteral("Circled Text");
+            opens = &frmMain::ShowCircleTextDialog;
         } else if (key == QStringLiteral("addBarcode")) {
-            opens = QStringLiteral("Barcode");
+            opens = &frmMain::ShowBarcodeDialog;
         } else {
             return;
         }
-        // The insert tools hand over to their dialog and put the select
-        // tool back while it is open.
+        // The insert tools hand over to their dialog (or, for a picture, do
+        // the whole insertion) and put the select tool back while it is open.
         button->setChecked(false);
-        ShowPending(opens);
+        (this->*opens)();
         DrawAdapter::pdSelection.Clear();
         DrawAdapter::SetEditMode({drawctl::EditMode::Select});
         Toolbar2->actions().constFirst()->setChecked(true);
@@ -395,7 +375,7 @@ void frmMain::DrawCtl_DblClick()
             return;
         insertTextType = QStringLiteral("edit");
         insertEditId = MainModule::lngCurObjId;
-        ShowPending(QStringLiteral("Text"));
+        ShowTextDialog();
     });
 }
 
@@ -441,19 +421,10 @@ void frmMain::DrawCtl_ObjectSelected(drawctl::DrawCtl* canvas, drawctl::ObjectId
             const drawctl::ObjectFont font = object.Text().Font();
             current.strFontName = font.FaceName();
             current.lngFontSize = Runtime::CLng(font.Size());
-            const std::pair<bool, const char*> styles[] = {
-                {font.Bold(), "chkBold"}, {font.Italic(), "chkItalic"}, {font.Underline(), "chkUnder"}};
-            for (auto [on, key] : styles)
-                if (on)
-                    command(key)->setChecked(true);
             current.blFontBold = font.Bold();
             current.blFontItalic = font.Italic();
             current.blFontUnder = font.Underline();
-            // A face the list does not offer leaves the box as it is.
-            const int face = Combo2->findText(current.strFontName, Qt::MatchFixedString);
-            if (face >= 0)
-                Combo2->setCurrentIndex(face);
-            Combo3->setEditText(QString::number(current.lngFontSize));
+            ShowCurrentFont();
         }
         ShowPickerColor(object.Fill().FillColor());
     });

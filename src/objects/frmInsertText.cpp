@@ -1,5 +1,6 @@
 #include "objects/frmInsertText.h"
 
+#include "colorpicker/ColorPicker.h"
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
 #include "core/prompts.h"
@@ -54,8 +55,9 @@ frmInsertText::frmInsertText(DrawEnableFunction drawEnable, ShowCurrentFontFunct
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setMinimumContentsLength(3);
-    ColorPicker1 = new TextColorPicker;
+    ColorPicker1 = new ColorPicker;
     ColorPicker1->setObjectName(QStringLiteral("ColorPicker1"));
+    ColorPicker1->setToolTip(QStringLiteral("Select Colors"));
 
     Toolbar1 = new QToolBar;
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -84,7 +86,7 @@ frmInsertText::frmInsertText(DrawEnableFunction drawEnable, ShowCurrentFontFunct
     form->addLayout(ButtonRow());
     form->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ColorPicker1, &TextColorPicker::Click, this, [this] { ShowTextColor(ColorPicker1->Color()); });
+    connect(ColorPicker1, &ColorPicker::Click, this, [this] { ShowTextColor(ColorPicker1->Color()); });
     for (QAction* button : {FBold, FItalic, FUnderline})
         connect(button, &QAction::triggered, this, &frmInsertText::Toolbar1_ButtonClick);
     for (int i = 0; i < 2; ++i)

@@ -5,10 +5,10 @@
 
 #include "objects/main_window_calls.h"
 #include "objects/insert_dialog.h"
-#include "objects/text_color_picker.h"
 
 #include <cstdint>
 
+class ColorPicker;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -29,7 +29,7 @@ public:
 
     QComboBox* Combo1;  // font name, typing allowed
     QComboBox* Combo2;  // size, typing allowed
-    TextColorPicker* ColorPicker1;
+    ColorPicker* ColorPicker1;
     QToolBar* Toolbar1;
     QAction* FBold;
     QAction* FItalic;

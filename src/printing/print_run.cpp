@@ -6,9 +6,9 @@
 #include "drawctl/widgets/drawctl.h"
 #include "mergedb/merge_state.h"
 #include "objects/date_time_field.h"
+#include "objects/field_objects.h"
 #include "objects/serial_field.h"
 #include "printctl/printctl.h"
-#include "printing/field_seam.h"
 #include "printing/frmPrint.h"
 #include "printing/frmProgressPrint.h"
 #include "printing/label_picture.h"
@@ -20,6 +20,7 @@
 #include "runtime/conversion.h"
 
 #include <QProgressBar>
+#include <optional>
 #include <QWidget>
 
 namespace {
@@ -44,7 +45,7 @@ FieldRef mergeColumn(const QString& fieldName)
         throw RuntimeError(ErrNo::ObjectNotSet,
                            QStringLiteral("The label has the merge field \"%1\", but no merge database is loaded.")
                                .arg(fieldName));
-    const int32_t position = FieldSeam::FieldNameId(fieldName);
+    const int32_t position = FieldNameId(fieldName);
     if (position == 0)
         throw RuntimeError(ErrNo::SubscriptOutOfRange,
                            QStringLiteral("The merge database has no field \"%1\".").arg(fieldName));
@@ -77,7 +78,9 @@ struct PrintRun::RunState {
     bool layoutSwapped = false;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
-    // The field rows, read once: they do not change while the run lasts.
+    // The master's field objects, and their rows read once: they do not
+    // change while the run lasts.
+    std::optional<FieldObjects> fields;
     QList<MergeLink> links;
     QList<SerialField> serials;
 };
@@ -101,6 +104,11 @@ QString PrintRun::LabelPictureFile()
     return MainModule::TempFolder() + QStringLiteral("/prnttmp.bmp");
 }
 
+FieldObjects PrintRun::masterFields() const
+{
+    return FieldObjects(*m_project.pdMaster, m_project.rs3, m_project.rs4, m_project.rs5);
+}
+
 QWidget* PrintRun::MainWindow() const
 {
     return m_host.Controls().window;
@@ -115,13 +123,14 @@ QString PrintRun::caption() const
 void PrintRun::saveBeforePrint()
 {
     m_host.DrawEnable(false);
-    FieldSeam::OptimizeTagDB(*m_project.pdMaster, m_project.rs3);
+    masterFields().OptimizeTagDB();
     m_project.SaveCurLb(m_project.intCurSelectTab - 1);
 }
 
 void PrintRun::printLabel()
 {
     RunState run;
+    run.fields.emplace(masterFields());
     run.settings = PrintSettings::settings;
     run.keptTab = m_project.intCurSelectTab;
     try {
@@ -136,7 +145,7 @@ void PrintRun::printLabel()
             m_printControl.AbortRun();
         }
         m_progress.reset();
-        FieldSeam::ResetFieldText(*m_project.pdMaster, m_project.rs3, m_project.rs5);
+        run.fields->ResetFieldText();
         restoreEditor(run, run.discSheet);
         m_host.DrawEnable(true);
         if (run.placed == 0)
@@ -178,7 +187,8 @@ void PrintRun::setUp(RunState& run)
     run.label = s.intFirstLabel;
     run.slot = add16(s.intStartPosition, -1);
 
-    fillDateTimeFields();
+    // The date and time once for the whole run.
+    run.fields->WriteDateTimeFields();
 
     const QString title = caption();
     if (title.contains(DiscSheetCode)) {
@@ -212,19 +222,6 @@ void PrintRun::setUp(RunState& run)
     m_printControl.setJobOptionB(true);
 }
 
-void PrintRun::fillDateTimeFields()
-{
-    ADODB::Recordset& rs4 = m_project.rs4;
-    if (rs4.RecordCount() <= 0)
-        return;
-    rs4.MoveFirst();
-    for (long row = 0, rows = rs4.RecordCount(); row < rows; ++row, rs4.MoveNext()) {
-        const int32_t id = rs4.Fields()["DtObjId"].Value().toInt();
-        if (FieldSeam::OnMaster(*m_project.pdMaster, id))
-            FieldSeam::SetFieldText(*m_project.pdMaster, id, UpdateDTField(rs4));
-    }
-}
-
 void PrintRun::loadLabel(int16_t label)
 {
     if (label != 0) {
@@ -255,7 +252,7 @@ void PrintRun::readFieldRows(RunState& run)
         for (long row = 0, rows = rs5.RecordCount(); row < rows; ++row, rs5.MoveNext()) {
             // A serial field whose text object has gone is no reason to stop.
             const SerialField field = SerialField::FromRow(rs5);
-            if (FieldSeam::OnMaster(*m_project.pdMaster, field.SnObjId))
+            if (run.fields->OnMaster(field.SnObjId))
                 run.serials.append(field);
         }
     }
@@ -271,7 +268,7 @@ void PrintRun::fillMergeFields(RunState& run)
                 link.column = mergeColumn(link.fieldName);
             text = link.column->FieldData(run.record);
         }
-        FieldSeam::SetFieldText(*m_project.pdMaster, link.objId, text);
+        run.fields->SetFieldText(link.objId, text);
     }
 }
 
@@ -280,7 +277,7 @@ void PrintRun::fillSerialFields(RunState& run)
     if (run.serials.isEmpty())
         return;
     for (const SerialField& field : run.serials)
-        FieldSeam::SetFieldText(*m_project.pdMaster, field.SnObjId, field.TextFor(run.serialCount));
+        run.fields->SetFieldText(field.SnObjId, field.TextFor(run.serialCount));
     run.serialCount = add16(run.serialCount, 1);
 }
 

@@ -19,6 +19,7 @@
 
 class LabelProject;
 class ProjectHost;
+class FieldObjects;
 class frmProgressPrint;
 class QWidget;
 
@@ -59,10 +60,10 @@ private:
     void readFieldRows(RunState& run);
     void fillMergeFields(RunState& run);
     void fillSerialFields(RunState& run);
-    void fillDateTimeFields();
     // Steps after the last label, as far as `run` had gone.
     void restoreEditor(const RunState& run, bool reloadMaster);
     QString caption() const;
+    FieldObjects masterFields() const;
 
     LabelProject& m_project;
     ProjectHost& m_host;

@@ -1,5 +1,6 @@
 // Opening a project file into the working folder, saving it back, closing.
 
+#include "core/cmn_dialog.h"
 #include "core/draw_adapter.h"
 #include "core/draw_dialogs.h"
 #include "core/error_handler.h"
@@ -95,8 +96,9 @@ LabelProject::~LabelProject() = default;
 void LabelProject::openFile()
 {
     Guarded(QStringLiteral("openFile"), ErrorOrigin::MainWindow, [&] {
-        const QString path = Prompts::OpenFileName(QStringLiteral("Open Label"), QString(),
-                                                   QStringLiteral("Label files (*.lbl)"));
+        const QString path = CmnDialog::ShowOpen(controls().window,
+                                                 {{QStringLiteral("Label files "), QStringLiteral("*.lbl")}}, 5,
+                                                 CmnDialog::OpenLabelTitle, true);
         DrawAdapter::SetActivePD(pdWork);
         if (path.isEmpty())
             return;

@@ -1,7 +1,7 @@
 #include "core/current_font.h"
 #include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/frmAbout.h"
+#include "core/frmAbout.h"
 #include "editor/frmMain.h"
 #include "mergedb/merge_state.h"
 #include "support/scripted_prompts.h"

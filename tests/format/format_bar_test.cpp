@@ -3,14 +3,13 @@
 
 #include "format_fixture.h"
 
+#include "colorpicker/ColorPicker.h"
+#include "colorpicker/frmColorPalette.h"
 #include "core/current_font.h"
 #include "core/font_families.h"
-#include "editor/ColorPicker.h"
-#include "editor/frmColorPalette.h"
-#include "support/shown_windows.h"
+#include "support/palette_cell.h"
 
 #include <QFontDatabase>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -34,17 +33,7 @@ struct FormatBar : FormatFixture {
     // Drops the picker's palette as a click does and chooses a cell in it.
     void pickColour(int cell)
     {
-        QTimer::singleShot(0, [cell] {
-            frmColorPalette* palette = ShownWindow<frmColorPalette>();
-            ASSERT_NE(palette, nullptr);
-            const frmColorPalette::CellBox b = palette->Cell(cell);
-            const QPoint at((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-            QTest::mouseMove(palette, at);
-            QTest::mousePress(palette, Qt::LeftButton, {}, at);
-            QTest::mouseRelease(palette, Qt::LeftButton, {}, at);
-            if (palette->isVisible())
-                palette->hide();
-        });
+        ChooseCellWhenPaletteOpens(cell);
         ColorPicker* picker = window->ColorPicker1;
         QTest::mouseClick(picker, Qt::LeftButton, {}, picker->SwatchRect().center());
     }

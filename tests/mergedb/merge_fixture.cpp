@@ -6,6 +6,7 @@
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
+#include "support/merge_database.h"
 #include "support/shown_windows.h"
 
 #include <QDateTime>
@@ -53,15 +54,7 @@ QString MergeDbTest::MakeDatabase(const QString& name, const QList<FieldDef>& fi
                                   const QList<QStringList>& records) const
 {
     const QString path = Path(name);
-    clsFields data = MakeFields(fields);
-    data.ResizeRecords(int32_t(records.size()));
-    for (int32_t r = 0; r < int32_t(records.size()); ++r)
-        for (int32_t f = 0; f < data.FieldCount(); ++f)
-            data.MyField(f + 1)->SetFieldData(r + 1, records[r].value(f));
-    ADOX::Catalog catalog = MergeDb::CreateMergeDatabase(path);
-    MergeDb::CreateLabelTable(catalog, data);
-    MergeDb::WriteLabelTable(catalog.ActiveConnection(), data);
-    catalog.ActiveConnection().Close();
+    WriteMergeDatabase(path, MakeFields(fields), records);
     return path;
 }
 

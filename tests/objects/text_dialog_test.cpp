@@ -1,7 +1,9 @@
 #include "drawing_fixture.h"
 #include "objects/frmInsertText.h"
 
+#include "colorpicker/ColorPicker.h"
 #include "core/screen_fonts.h"
+#include "support/palette_cell.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -157,7 +159,9 @@ TEST_F(TextDialogTest, AChosenColourColoursTheTextBoxAndTheText)
 {
     prompts.colorAnswers.enqueue(QColor(0x20, 0x80, 0x40));
     Open(QStringLiteral("add"));
-    QTest::mouseClick(dialog->ColorPicker1, Qt::LeftButton);
+    // The picker's palette, "More Colors...", and the colour dialog's answer.
+    ChooseCellWhenPaletteOpens(60);
+    QTest::mouseClick(dialog->ColorPicker1, Qt::LeftButton, {}, dialog->ColorPicker1->SwatchRect().center());
     EXPECT_EQ(dialog->ColorPicker1->Color(), 0x408020u);
     EXPECT_EQ(dialog->Text1->palette().color(QPalette::Text), QColor(0x20, 0x80, 0x40));
     Press(dialog->FUnderline);

@@ -1,4 +1,4 @@
-#include "editor/frmAbout.h"
+#include "core/frmAbout.h"
 
 #include "core/twips.h"
 

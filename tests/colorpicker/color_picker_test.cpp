@@ -1,5 +1,5 @@
-#include "editor/ColorPicker.h"
-#include "editor/frmColorPalette.h"
+#include "colorpicker/ColorPicker.h"
+#include "colorpicker/frmColorPalette.h"
 #include "support/scripted_prompts.h"
 #include "support/shown_windows.h"
 #include "support/temp_app_dir.h"

@@ -1,6 +1,6 @@
-#include "editor/frmTip.h"
+#include "colorpicker/frmTip.h"
 
-#include "editor/control_edges.h"
+#include "colorpicker/control_edges.h"
 #include "drawctl/colors.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "editor/frmColorPalette.h"
+#include "colorpicker/frmColorPalette.h"
 
-#include "editor/control_edges.h"
-#include "editor/frmTip.h"
+#include "colorpicker/control_edges.h"
+#include "colorpicker/frmTip.h"
 
 #include "core/prompts.h"
 #include "drawctl/colors.h"

@@ -1,4 +1,4 @@
-#include "editor/control_edges.h"
+#include "colorpicker/control_edges.h"
 
 #include "drawctl/colors.h"
 

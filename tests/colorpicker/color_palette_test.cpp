@@ -1,5 +1,5 @@
-#include "editor/frmColorPalette.h"
-#include "editor/frmTip.h"
+#include "colorpicker/frmColorPalette.h"
+#include "colorpicker/frmTip.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_app_dir.h"
 

@@ -1,8 +1,8 @@
-#include "editor/ColorPicker.h"
+#include "colorpicker/ColorPicker.h"
 
-#include "editor/control_edges.h"
-#include "editor/frmColorPalette.h"
-#include "editor/frmAbout.h"
+#include "colorpicker/control_edges.h"
+#include "colorpicker/frmColorPalette.h"
+#include "core/frmAbout.h"
 
 #include "core/twips.h"
 #include "drawctl/colors.h"

@@ -1,0 +1,97 @@
+#include "open_project.h"
+
+#include "core/main_module.h"
+#include "drawctl/widgets/drawctl.h"
+#include "mergedb/clsFields.h"
+#include "support/merge_database.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolBar>
+
+void OpenProjectTest::SetUp()
+{
+    projectPath = app.file(QStringLiteral("tags.lbl"));
+    WriteProject(projectPath, {{{"Shop"}}, {{"Apples"}}});
+    window = std::make_unique<frmMain>();
+    window->show();
+    prompts.fileAnswers.enqueue(projectPath);
+    action("mnuFileOpen")->trigger();
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    prompts.messages.clear();
+    prompts.openRequests.clear();
+}
+
+void OpenProjectTest::TearDown()
+{
+    QApplication::closeAllWindows();
+    DeleteClosed();
+    window.reset();
+}
+
+QAction* OpenProjectTest::action(const char* name) const
+{
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QAction* OpenProjectTest::tool(const char* key) const
+{
+    for (QAction* a : window->Toolbar2->actions())
+        if (a->data().toString() == QString::fromLatin1(key))
+            return a;
+    return nullptr;
+}
+
+drawctl::Objects OpenProjectTest::master() const
+{
+    return window->DrawCtl2->ActivePage().Objects();
+}
+
+QStringList OpenProjectTest::Texts(drawctl::DrawCtl* canvas)
+{
+    QStringList texts;
+    const drawctl::Objects objects = canvas->ActivePage().Objects();
+    for (int i = 1; i <= objects.Count(); ++i)
+        texts.append(objects.Item(i).Text().Value());
+    return texts;
+}
+
+QStringList OpenProjectTest::Column(ADODB::Recordset rs, const char* name)
+{
+    QStringList values;
+    if (rs.RecordCount() == 0)
+        return values;
+    for (rs.MoveFirst(); !rs.EndOfFile(); rs.MoveNext())
+        values.append(rs.Fields()[name].Value().toString());
+    rs.MoveFirst();
+    return values;
+}
+
+QWidget* OpenProjectTest::ShownNamed(const QString& objectName)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == objectName)
+            return w;
+    return nullptr;
+}
+
+void OpenProjectTest::DeleteClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString OpenProjectTest::MakeMergeDatabase(const QString& name, const QStringList& fields,
+                                           const QList<QStringList>& records) const
+{
+    const QString path = app.file(name);
+    clsFields data;
+    for (const QString& fieldName : fields) {
+        auto field = std::make_shared<clsField>();
+        field->SetFieldName(fieldName);
+        field->SetFieldType(clsField::Text);
+        field->SetFieldLength(50);
+        data.AddField(field);
+    }
+    WriteMergeDatabase(path, data, records);
+    return path;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The real main window with a project open: a master holding the text
+// "Shop" (object 1, which the project's serial field A-001 names) and one
+// numbered label holding "Apples".
+
+#include "drawctl/page.h"
+#include "editor/frmMain.h"
+#include "support/project_fixture.h"
+#include "support/scripted_prompts.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QAction;
+
+namespace drawctl {
+class DrawCtl;
+} // namespace drawctl
+
+class OpenProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QAction* action(const char* name) const;
+    // The drawing tool bar's button with this key.
+    QAction* tool(const char* key) const;
+    drawctl::Objects master() const;
+    // The texts of a canvas's objects, in order.
+    static QStringList Texts(drawctl::DrawCtl* canvas);
+    // A column of every row of a record set, the set left on its first row.
+    static QStringList Column(ADODB::Recordset rs, const char* name);
+    // The first shown window with this object name.
+    static QWidget* ShownNamed(const QString& objectName);
+    // Lets closed dialogs go.
+    static void DeleteClosed();
+    // Writes a merge database with these fields (all text) and records.
+    QString MakeMergeDatabase(const QString& name, const QStringList& fields, const QList<QStringList>& records) const;
+
+    ProjectAppDir app;
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMain> window;
+    QString projectPath;
+};
