@@ -36,6 +36,11 @@ void PrintPreviewFromDialog(frmPrint& dialog)
                     Prompts::vbInformation);
 }
 
+void UnloadPrintDialog()
+{
+    delete frmPrint::Loaded();
+}
+
 void PrintSetup(printctl::PrintCtl& printControl)
 {
     Guarded(QStringLiteral("mnuFilePrintSetup_Click"), ErrorOrigin::MainWindow,

@@ -32,6 +32,10 @@ bool GetUserPrintDetail(PrintRun& run);
 // dialog shows, the dialog staying open.
 void PrintPreviewFromDialog(frmPrint& dialog);
 
+// Unloads the print dialog when it is loaded (the preview window's Close
+// and Print end so); the main window is enabled again.
+void UnloadPrintDialog();
+
 // "Print Setup": the set-up dialog of the current printer. A failure is
 // reported as the main window's "mnuFilePrintSetup_Click".
 void PrintSetup(printctl::PrintCtl& printControl);

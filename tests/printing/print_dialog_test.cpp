@@ -305,4 +305,10 @@ TEST_F(PrintDialogTest, SettingsWithoutTheDialogLoadItUnseen)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("Print Preview is not available in this version of Marquill."));
     EXPECT_TRUE(shown.isVisible());
+    EXPECT_FALSE(window->isEnabled());
+
+    // The preview's Close unloads it.
+    PrintCommands::UnloadPrintDialog();
+    EXPECT_EQ(frmPrint::Loaded(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
 }
