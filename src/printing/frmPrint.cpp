@@ -189,7 +189,10 @@ void frmPrint::buildControls()
     grid->addLayout(buttons, 3, 0, 1, 2);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Combo1, &QComboBox::activated, this, &frmPrint::Combo1_Click);
+    // A printer that fails as it is chosen is reported; the dialog stays.
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
+        Guarded(QStringLiteral("frmPrint.Combo1_Click"), ErrorOrigin::Elsewhere, [&] { Combo1_Click(index); });
+    });
     connect(cmdProperties, &QPushButton::clicked, this, &frmPrint::cmdProperties_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     for (int i = 0; i < 2; ++i)

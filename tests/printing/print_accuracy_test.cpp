@@ -40,16 +40,11 @@ protected:
                                                    15);
     }
 
-    PrintRunSettings AllRecords() const
+    static PrintRunSettings AllRecords()
     {
-        PrintRunSettings s;
-        s.intPrintMode = PrintRunSettings::MasterOnly;
-        s.intLabelsPerSet = 1;
-        s.intStartRecord = 1;
+        PrintRunSettings s = MasterOnly(21);
         s.intEndRecord = 21;
         s.intPrintAllRecords = 1;
-        s.intStartPosition = 1;
-        s.intPrintTotal = 21;
         return s;
     }
 };

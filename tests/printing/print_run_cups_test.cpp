@@ -40,16 +40,7 @@ protected:
 
 TEST_F(PrintRunCupsTest, TheDialogListsTheQueuesAndARunPrintsAJobPerSheet)
 {
-    SheetSpec sheet;
-    sheet.cols = 2;
-    sheet.rows = 5;
-    sheet.offsetCol = 10;
-    sheet.offsetRow = 12;
-    sheet.spaceCol = 5;
-    sheet.spaceRow = 3;
-    sheet.width = 50;
-    sheet.height = 25;
-    OpenProject({{{}}}, sheet);
+    OpenProject({{{}}}, TwoByFive());
     AddCalibration(QStringLiteral("MARQUILLSHEETS"), {1, 0.5, 0, 0, 0, 0});
     AddBox(0, 0, 50, 25);
     const QStringList before = PrivateCups::CupsPdfFiles(JobTitle);

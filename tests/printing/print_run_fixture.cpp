@@ -46,6 +46,32 @@ void writeSheet(const QString& project, const SheetSpec& sheet)
 
 } // namespace
 
+SheetSpec TwoByFive()
+{
+    SheetSpec s;
+    s.cols = 2;
+    s.rows = 5;
+    s.offsetCol = 10;
+    s.offsetRow = 12;
+    s.spaceCol = 5;
+    s.spaceRow = 3;
+    s.width = 50;
+    s.height = 25;
+    return s;
+}
+
+PrintRunSettings MasterOnly(int16_t total, int16_t startPosition)
+{
+    PrintRunSettings s;
+    s.intPrintMode = PrintRunSettings::MasterOnly;
+    s.intLabelsPerSet = 1;
+    s.intStartRecord = 1;
+    s.intEndRecord = 1;
+    s.intStartPosition = startPosition;
+    s.intPrintTotal = total;
+    return s;
+}
+
 QList<PdfWord> PdfWords(const QString& path)
 {
     QTemporaryDir dir;

@@ -29,6 +29,13 @@ struct SheetSpec {
     bool landscape = false;
 };
 
+// A 2 x 5 sheet of 50 x 25 mm labels, 5 mm between columns and 3 between
+// rows, the first at (10, 12).
+SheetSpec TwoByFive();
+
+// The settings of a run of the master alone, one label a record.
+PrintRunSettings MasterOnly(int16_t total, int16_t startPosition = 1);
+
 // A word of a PDF page as pdftotext finds it: text, not pixels.
 struct PdfWord {
     int page;

@@ -27,33 +27,6 @@ namespace {
 
 constexpr int Dpi = 300;
 
-// A 2 x 5 sheet of 50 x 25 mm labels.
-SheetSpec TwoByFive()
-{
-    SheetSpec s;
-    s.cols = 2;
-    s.rows = 5;
-    s.offsetCol = 10;
-    s.offsetRow = 12;
-    s.spaceCol = 5;
-    s.spaceRow = 3;
-    s.width = 50;
-    s.height = 25;
-    return s;
-}
-
-PrintRunSettings MasterOnly(int16_t total, int16_t startPosition = 1)
-{
-    PrintRunSettings s;
-    s.intPrintMode = PrintRunSettings::MasterOnly;
-    s.intLabelsPerSet = 1;
-    s.intStartRecord = 1;
-    s.intEndRecord = 1;
-    s.intStartPosition = startPosition;
-    s.intPrintTotal = total;
-    return s;
-}
-
 // The label's box on the sheet, uncorrected.
 QRectF SlotMm(const SheetSpec& s, int slot)
 {
