@@ -176,6 +176,14 @@ void PrintRun::printLabel()
 void PrintRun::setUp(RunState& run)
 {
     const PrintRunSettings& s = run.settings;
+    // A start position off the sheet would place every label beyond its
+    // last slot, off the paper, and never end the sheet.
+    const int16_t lastSlot = MainModule::sheetLayout.intLabelPerSheet;
+    if (s.intStartPosition < 1 || s.intStartPosition > lastSlot)
+        throw RuntimeError(ErrNo::InvalidProcedureCall,
+                           QStringLiteral("The start position %1 is not on the sheet: its labels are 1 to %2.")
+                               .arg(s.intStartPosition)
+                               .arg(lastSlot));
     m_progress = std::make_unique<frmProgressPrint>();
     m_progress->ProgressBar1->setRange(0, std::max<int>(0, s.intPrintTotal));
     m_progress->ProgressBar1->setValue(0);

@@ -448,3 +448,22 @@ TEST_F(PrintRunTest, ARunOfNoLabelsPrintsNothing)
     EXPECT_EQ(Messages(prompts), QStringList{"Nothing was printed: the print settings give no labels to print."});
     EXPECT_TRUE(ErrorLogLines(app).isEmpty());
 }
+
+// A start position the sheet does not have prints nothing and says why.
+TEST_F(PrintRunTest, AStartPositionOffTheSheetIsRefused)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    for (const int16_t start : {int16_t(0), int16_t(22)}) {
+        prompts.messages.clear();
+        Print(MasterOnly(3, start));
+        ASSERT_EQ(prompts.messages.size(), 1) << start;
+        EXPECT_EQ(prompts.messages[0].prompt,
+                  QStringLiteral("The start position %1 is not on the sheet: its labels are 1 to 21.").arg(start));
+        EXPECT_FALSE(QFile::exists(pdfFile()));
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_EQ(ErrorLogLines(app).size(), 2);
+    Print(MasterOnly(3, 21));
+    EXPECT_EQ(PdfPageCount(pdfFile()), 2);
+}
