@@ -37,6 +37,18 @@ constexpr drawctl::ObjectId DiscHole = 3;
 
 const QString Procedure = QStringLiteral("printLabel");
 
+// The run's own errors are the run's, whichever of its steps named them.
+std::exception_ptr runError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ProcedureFailure& failure) {
+        return failure.error;
+    } catch (...) {
+        return error;
+    }
+}
+
 // The column of the merge data a merge field shows.
 FieldRef mergeColumn(const QString& fieldName)
 {
@@ -152,14 +164,7 @@ void PrintRun::printLabel()
             Prompts::MsgBox(QStringLiteral("Nothing was printed: the print settings give no labels to print."),
                             Prompts::vbInformation);
     } catch (...) {
-        // The run's own errors are the run's, whichever step raised them.
-        std::exception_ptr error = std::current_exception();
-        try {
-            throw;
-        } catch (const ProcedureFailure& failure) {
-            error = failure.error;
-        } catch (...) {
-        }
+        const std::exception_ptr error = runError(std::current_exception());
         m_printControl.AbortRun();
         m_progress.reset();
         ErrorHandler::Report(Procedure, ErrorOrigin::MainWindow, error);

@@ -467,3 +467,25 @@ TEST_F(PrintRunTest, AStartPositionOffTheSheetIsRefused)
     Print(MasterOnly(3, 21));
     EXPECT_EQ(PdfPageCount(pdfFile()), 2);
 }
+
+// A label's page database that cannot be opened ends the run, reported as the
+// run's failure; the master shown stays as it was.
+TEST_F(PrintRunTest, ALabelThatCannotBeOpenedEndsTheRun)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    ASSERT_TRUE(QFile::remove(app.file(QStringLiteral("temp/subpak1.tmp"))));
+    PrintRunSettings s = MasterOnly(2);
+    s.intPrintMode = PrintRunSettings::AllLabels;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 2;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    const QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : "))) << log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+    EXPECT_EQ(window->Project->intCurSelectTab, 1);
+    EXPECT_EQ(master().ActivePage().Objects().Item(1).Text().Value(), QStringLiteral("Shop"));
+    EXPECT_TRUE(window->DrawCtl2->isVisible());
+}
