@@ -46,13 +46,13 @@ QByteArray masterDrawing()
     canvas.ActivePage().setHeight(38.1);
     const drawctl::Objects objects = canvas.ActivePage().Objects();
     objects.AddShape(drawctl::ShapeCode::Rectangle, 1, 1, 61.5, 36.1).Fill().setFilled(false);   // 1
-    objects.AddText(QStringLiteral("<Name>"), 3, 2.5);                                       // 2
-    objects.AddText(QStringLiteral("<Town>"), 3, 9);                                         // 3
-    objects.AddText(QStringLiteral("<No. 00001>"), 40, 2.5);                                 // 4
+    objects.AddText(QStringLiteral("<Name>"), 3, 2.5).Text().Font().setSize(12);             // 2
+    objects.AddText(QStringLiteral("<Town>"), 3, 8.5).Text().Font().setSize(9);              // 3
+    objects.AddText(QStringLiteral("<No. 00001>"), 3, 13).Text().Font().setSize(9);          // 4
     barctl::BarCtl4 barcode;
     barcode.setText(QStringLiteral("MQ-2024-0001"));
-    if (qEnvironmentVariableIsSet("NOTEXT")) barcode.setFontSize(0);
-    objects.AddPicture(drawctl::Picture::FromBytes(barcode.PictureSvg(45, 14)), 3, 19, 45, 14);   // 5
+    // As the barcode dialog saves it: a frame of 500 x 300, stretched to its box.
+    objects.AddPicture(drawctl::Picture::FromBytes(barcode.PictureSvg(500, 300)), 3, 18, 45, 17);   // 5
     return DrawingBlob::Wrap(canvas.SaveToMemory());
 }
 

@@ -28,16 +28,16 @@ protected:
         OpenProject({{{"Label"}}});
         AddBox(0, 0, 3, 3);
         AddBox(60.5, 35.1, 3, 3);
-        AddMergeField(QStringLiteral("Name"), 5, 5);
+        AddMergeField(QStringLiteral("Name"), 5, 8);
         QList<QStringList> records;
         for (int i = 1; i <= 21; ++i)
             records.append({QStringLiteral("Person%1").arg(i)});
         SetMergeData({QStringLiteral("Name")}, records);
         barctl::BarCtl4 barcode;
         barcode.setText(BarcodeValue);
-        barcode.setFontSize(8);
-        master().ActivePage().Objects().AddPicture(drawctl::Picture::FromBytes(barcode.PictureSvg(45, 15)), 5, 17, 45,
-                                                   15);
+        // As the barcode dialog saves it: a frame of 500 x 300, stretched to its box.
+        master().ActivePage().Objects().AddPicture(drawctl::Picture::FromBytes(barcode.PictureSvg(500, 300)), 5, 15,
+                                                   45, 18);
     }
 
     static PrintRunSettings AllRecords()
