@@ -456,3 +456,48 @@ TEST(SvgPicture, TextsItCannotReadAreLeftToQtsRenderer)
         EXPECT_FALSE(DarkBox(image).isEmpty()) << text;
     }
 }
+
+TEST(SvgPicture, RectanglesAndTextsAloneAreDrawnByThePainterAsQtsRendererDrawsThem)
+{
+    // A barcode picture as the barcode control writes it, turned.
+    const QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"50\" height=\"30\" viewBox=\"0 0 50 30\">\n"
+        "<rect x=\"0\" y=\"0\" width=\"50\" height=\"30\" fill=\"#ffffff\"/>\n"
+        "<g transform=\"translate(50,30) rotate(180)\">\n"
+        "<rect x=\"2\" y=\"2\" width=\"1.5\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"5\" y=\"2\" width=\"0.5\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"7.25\" y=\"2\" width=\"3\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"12\" y=\"4\" width=\"2\" height=\"18\" fill=\"red\"/>\n"
+        "<text x=\"25\" y=\"28\" font-family=\"DejaVu Sans\" font-size=\"5\" text-anchor=\"middle\" "
+        "fill=\"#000000\">12345</text>\n"
+        "</g>\n</svg>\n";
+    const SvgPicture picture(svg);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_TRUE(picture.DrawnByPainter());
+    EXPECT_EQ(picture.PlainTextCount(), 1);
+
+    const QRectF box(10, 10, 500, 300);
+    const QSize size(520, 320);
+    QSvgRenderer qt(svg);
+    qt.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QImage expected = Rendered([&](QPainter& p) { qt.render(&p, box); }, size);
+    const QImage got = Rendered([&](QPainter& p) { picture.Render(p, box); }, size);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            differing += std::abs(qGray(expected.pixel(x, y)) - qGray(got.pixel(x, y))) > 64;
+    EXPECT_LT(differing, 20);
+    EXPECT_EQ(QColor(got.pixel(10 + 500 - 130, 10 + 300 - 100)), QColor(Qt::red));
+
+    // Anything else and Qt's renderer draws the shapes.
+    for (const char* other : {"<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" rx=\"1\"/>",
+                              "<circle cx=\"5\" cy=\"5\" r=\"2\"/>", "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" "
+                                                                     "stroke=\"#000\"/>"}) {
+        const SvgPicture mixed(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
+                                          "viewBox=\"0 0 10 10\">") + other + "</svg>");
+        EXPECT_FALSE(mixed.DrawnByPainter()) << other;
+        const QImage image = Rendered([&](QPainter& p) { mixed.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_FALSE(DarkBox(image).isEmpty()) << other;
+    }
+}

@@ -76,6 +76,8 @@ SvgPicture::SvgPicture(const QByteArray& bytes)
     QByteArray shapes;
     if (!splitTexts(bytes, shapes)) {
         m_texts.clear();
+        m_rects.clear();
+        m_onlyPlain = false;
         shapes = bytes;
     }
     m_shapes = std::make_unique<QSvgRenderer>(shapes);
@@ -105,6 +107,13 @@ bool SvgPicture::splitTexts(const QByteArray& bytes, QByteArray& shapes)
                 && !parseTransform(attributes.value(QLatin1String("transform")).toString(), own))
                 return false;
             const QTransform transform = own * transforms.top();
+            if (in.name() == QLatin1String("rect") && m_onlyPlain) {
+                if (!readPlainRect(attributes, transform))
+                    m_onlyPlain = false;
+            } else if (in.name() != QLatin1String("text") && in.name() != QLatin1String("g")
+                       && (depth > 0 || in.name() != QLatin1String("svg"))) {
+                m_onlyPlain = false;
+            }
             if (in.name() == QLatin1String("text")) {
                 Text text;
                 text.transform = transform;
@@ -168,20 +177,52 @@ bool SvgPicture::splitTexts(const QByteArray& bytes, QByteArray& shapes)
         }
         out.writeCurrentToken(in);
     }
+    if (!m_onlyPlain)
+        m_rects.clear();
     return !in.hasError();
+}
+
+bool SvgPicture::readPlainRect(const QXmlStreamAttributes& attributes, const QTransform& transform)
+{
+    Rect rect;
+    rect.transform = transform;
+    rect.fill = Qt::black;
+    for (const QXmlStreamAttribute& a : attributes) {
+        const QStringView name = a.name();
+        const QString value = a.value().toString().trimmed();
+        double d = 0;
+        if (name == QLatin1String("x") && number(value, d)) {
+            rect.box.moveLeft(d);
+        } else if (name == QLatin1String("y") && number(value, d)) {
+            rect.box.moveTop(d);
+        } else if (name == QLatin1String("width") && number(value, d) && d >= 0) {
+            rect.box.setWidth(d);
+        } else if (name == QLatin1String("height") && number(value, d) && d >= 0) {
+            rect.box.setHeight(d);
+        } else if (name == QLatin1String("fill") && value != QLatin1String("none")) {
+            rect.fill = QColor(value);
+            if (!rect.fill.isValid())
+                return false;
+        } else if (name != QLatin1String("transform") && name != QLatin1String("id")) {
+            return false;
+        }
+    }
+    m_rects.append(rect);
+    return true;
 }
 
 void SvgPicture::Render(QPainter& painter, const QRectF& box) const
 {
-    m_shapes->render(&painter, box);
-    if (m_texts.isEmpty())
-        return;
     const QRectF view = m_shapes->viewBoxF();
+    if (!m_onlyPlain || view.isEmpty())
+        m_shapes->render(&painter, box);
     if (view.isEmpty())
         return;
     QTransform toBox = QTransform::fromTranslate(box.x(), box.y());
     toBox.scale(box.width() / view.width(), box.height() / view.height());
     toBox.translate(-view.x(), -view.y());
+    if (m_onlyPlain)
+        renderRects(painter, toBox);
     for (const Text& t : m_texts) {
         if (t.text.isEmpty() || !t.fill.isValid() || !(t.size > 0))
             continue;
@@ -203,6 +244,28 @@ void SvgPicture::Render(QPainter& painter, const QRectF& box) const
         painter.drawText(at, t.text);
         painter.restore();
     }
+}
+
+void SvgPicture::renderRects(QPainter& painter, const QTransform& toBox) const
+{
+    // In their order, those of one colour and transform that follow each
+    // other in one call.
+    painter.save();
+    const QTransform world = painter.worldTransform();
+    painter.setPen(Qt::NoPen);
+    QList<QRectF> run;
+    for (qsizetype i = 0; i < m_rects.size(); ++i) {
+        const Rect& r = m_rects[i];
+        run.append(r.box);
+        const bool last = i + 1 == m_rects.size();
+        if (!last && m_rects[i + 1].fill == r.fill && m_rects[i + 1].transform == r.transform)
+            continue;
+        painter.setWorldTransform(r.transform * toBox * world);
+        painter.setBrush(r.fill);
+        painter.drawRects(run);
+        run.clear();
+    }
+    painter.restore();
 }
 
 } // namespace drawctl
