@@ -250,9 +250,9 @@ void frmPrint::Form_Load()
         } else {
             enableRecordRange(false);
         }
-        for (QWidget* control : std::initializer_list<QWidget*>{fraCopies, Option2[0], Option2[1], lblCopies,
-                                                                Text2[Copies], UpDown1[Copies]})
-            control->setEnabled(!merge);
+        for (QWidget* widget : std::initializer_list<QWidget*>{fraCopies, Option2[0], Option2[1], lblCopies,
+                                                               Text2[Copies], UpDown1[Copies]})
+            widget->setEnabled(!merge);
 
         // 5. The numbered labels.
         const bool numbered = m_project.intAllLabel > 1;
