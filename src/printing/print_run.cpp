@@ -240,7 +240,7 @@ void PrintRun::loadLabel(int16_t label)
     if (label != 0) {
         m_project.CloseCurLb();
         m_project.OpenCurLb(label);
-        if (m_project.MoveFirstCurLb())
+        if (m_project.FirstPageRow())
             m_project.ReadBlob(QStringLiteral("label"));
         return;
     }
@@ -341,14 +341,14 @@ void PrintRun::restoreEditor(const RunState& run, bool reloadMaster)
     if (reloadMaster) {
         m_project.CloseCurLb();
         m_project.OpenCurLb(0);
-        if (m_project.MoveFirstCurLb())
+        if (m_project.FirstPageRow())
             m_project.ReadBlob(QStringLiteral("master"));
         m_project.showMasterPD();
     }
     m_project.CloseCurLb();
     m_project.intCurSelectTab = run.keptTab;
     m_project.OpenCurLb(m_project.intCurSelectTab - 1);
-    const bool hasRow = m_project.MoveFirstCurLb();
+    const bool hasRow = m_project.FirstPageRow();
     if (m_project.intCurSelectTab == 1) {
         if (hasRow)
             m_project.ReadBlob(QStringLiteral("master"));

@@ -38,12 +38,10 @@ void LabelProject::CloseCurLb()
     cnnSub = ADODB::Connection();
 }
 
-bool LabelProject::MoveFirstCurLb()
+bool LabelProject::FirstPageRow()
 {
-    if (rs.RecordCount() <= 0)
-        return false;
     rs.MoveFirst();
-    return true;
+    return !rs.EndOfFile();
 }
 
 WorkingTable LabelProject::OpenSubLb(const QString& path, const QString& table)
