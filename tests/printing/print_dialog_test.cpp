@@ -6,6 +6,7 @@
 #include "mergedb/merge_state.h"
 #include "objects/up_down.h"
 #include "printctl/printctl.h"
+#include "printing/frmPageCustom.h"
 #include "printing/frmPrint.h"
 #include "printing/print_commands.h"
 #include "printing/print_run.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include "support/shown_windows.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,4 +313,25 @@ TEST_F(PrintDialogTest, SettingsWithoutTheDialogLoadItUnseen)
     PrintCommands::UnloadPrintDialog();
     EXPECT_EQ(frmPrint::Loaded(), nullptr);
     EXPECT_TRUE(window->isEnabled());
+}
+
+// The File menu's Print Setup and Page Custom work on the main window's
+// print control.
+TEST_F(PrintDialogTest, PrintSetupAndPageCustomFromTheFileMenu)
+{
+    OpenProject({{{"Shop"}}});
+    const QString chosen = app.file(QStringLiteral("out/sheets"));
+    prompts.fileAnswers.enqueue(chosen);
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrintSetup"))->trigger();
+    EXPECT_EQ(prompts.fileCaptions.last(), QStringLiteral("PDF File"));
+    EXPECT_EQ(window->PrintCtl1->PdfFileName(), chosen + QStringLiteral(".pdf"));
+
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrintCustom"))->trigger();
+    frmPageCustom* calibration = ShownWindow<frmPageCustom>();
+    ASSERT_NE(calibration, nullptr);
+    EXPECT_EQ(calibration->Combo1->currentText(), QStringLiteral("PDF"));
+    EXPECT_FALSE(window->isEnabled());
+    calibration->close();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(prompts.messages.isEmpty());
 }
