@@ -4,7 +4,9 @@
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
 #include "mergedb/merge_state.h"
+#include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
+#include "printing/sheet_slots.h"
 #include "runtime/clock.h"
 
 namespace Application {
@@ -17,6 +19,8 @@ void ResetState()
     ColorPalette::ResetState();  // the palette's settings and its custom colours
     MergeDb::ResetState();       // the merge database's connection, records and wizard mode
     PrinterCalibration::Reset(); // the corrections of the printer last loaded
+    PrintSettings::ResetState(); // the print-run settings, zero
+    SheetSlots::ResetState();    // the sheet layout kept by a landscape exchange
 }
 
 } // namespace Application

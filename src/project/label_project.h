@@ -55,6 +55,8 @@ public:
     // The page database of a page, standing on its row; one is open at a time.
     void OpenCurLb(int16_t label);
     void CloseCurLb();
+    // Moves the open page database to its first row; false when it has none.
+    bool FirstPageRow();
     // A table of any working database, open until it is closed or dropped.
     WorkingTable OpenSubLb(const QString& path, const QString& table);
     // A page's drawing ("master", "label") into the current row of the page

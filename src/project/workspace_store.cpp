@@ -38,6 +38,12 @@ void LabelProject::CloseCurLb()
     cnnSub = ADODB::Connection();
 }
 
+bool LabelProject::FirstPageRow()
+{
+    rs.MoveFirst();
+    return !rs.EndOfFile();
+}
+
 WorkingTable LabelProject::OpenSubLb(const QString& path, const QString& table)
 {
     return ReportedAs(QStringLiteral("OpenSubLb"), ErrorOrigin::MainWindow,
