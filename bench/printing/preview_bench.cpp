@@ -8,7 +8,7 @@
 #include "core/main_module.h"
 #include "editor/frmMain.h"
 #include "printing/MDIPrintPreview.h"
-#include "printing/preview_seams.h"
+#include "printing/print_settings.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
 

@@ -5,7 +5,9 @@
 #include "core/main_module.h"
 #include "mergedb/merge_state.h"
 #include "printing/preview_state.h"
+#include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
+#include "printing/sheet_slots.h"
 #include "runtime/clock.h"
 
 namespace Application {
@@ -18,7 +20,9 @@ void ResetState()
     ColorPalette::ResetState();  // the palette's settings and its custom colours
     MergeDb::ResetState();       // the merge database's connection, records and wizard mode
     PrinterCalibration::Reset(); // the corrections of the printer last loaded
-    Preview::ResetState();        // the sheet image's size and the preview window's flag
+    PrintSettings::ResetState(); // the print-run settings, zero
+    SheetSlots::ResetState();    // the sheet layout kept by a landscape exchange
+    Preview::ResetState();       // the sheet image's size and the preview window's flag
 }
 
 } // namespace Application

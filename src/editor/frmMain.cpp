@@ -17,7 +17,10 @@
 #include "editor/toolbar_icons.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
+#include "printing/print_commands.h"
+#include "printing/print_run.h"
 #include "printing/print_settings.h"
+#include "printctl/printctl.h"
 #include "project/frmNewDesign.h"
 #include "project/frmNewTemplate.h"
 #include "runtime/conversion.h"
@@ -74,6 +77,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_controls.Toolbar2 = Toolbar2;
     m_controls.mnuDbLoad = mnuDbLoad;
     Project = new LabelProject(*this, this);
+    PrintCtl1 = PrintCommands::NewPrintControl();
+    Printing = std::make_unique<PrintRun>(*Project, *this, *PrintCtl1);
     SetMergeHost();
 
     connectCommands();

@@ -6,10 +6,12 @@
 #include "project/label_project.h"
 #include "project/project_host.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class ColorPicker;
 class QAction;
@@ -30,6 +32,10 @@ class StatusPathLabel;
 namespace drawctl {
 class DrawCtl;
 }
+namespace printctl {
+class PrintCtl;
+}
+class PrintRun;
 
 class frmMain : public QMainWindow, public ProjectHost {
     Q_OBJECT
@@ -68,6 +74,9 @@ public:
 
     // The open project: its pages, working databases and navigation.
     LabelProject* Project = nullptr;
+    // The print control, and the print run over the project and it.
+    std::unique_ptr<printctl::PrintCtl> PrintCtl1;
+    std::unique_ptr<PrintRun> Printing;
 
     // Menus and their entries, named as the commands they carry.
     QMenu* mnuFile = nullptr;
@@ -226,6 +235,7 @@ private:
     // Calls the number boxes' KeyDown for the Enter key.
     bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;
+    mutable QHash<QByteArray, QPointer<QAction>> m_commands;
     // A command whose window is not part of this version says so.
     void ShowPending(const QString& what);
     void ShowNewProjectDialog(NewProjectKind kind);

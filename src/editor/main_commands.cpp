@@ -11,6 +11,7 @@
 #include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
+#include "printing/print_commands.h"
 #include "project/frmGoLabel.h"
 #include "runtime/conversion.h"
 
@@ -75,10 +76,7 @@ struct PendingCommand {
 };
 
 constexpr PendingCommand PendingCommands[] = {
-    {"mnuFilePrint", "Print"},
-    {"mnuFilePrintSetup", "Print Setup"},
     {"mnuFilePrintPreview", "Print Preview"},
-    {"mnuFilePrintCustom", "Page Custom"},
 };
 
 // The Properties items run the Edit or Format item of the same name.
@@ -104,9 +102,12 @@ constexpr std::pair<const char*, const char*> PropertiesItems[] = {
 
 QAction* frmMain::command(const char* name) const
 {
-    QAction* action = findChild<QAction*>(QString::fromLatin1(name));
-    Q_ASSERT_X(action, "frmMain::command", name);
-    return action;
+    // Found once: some are looked up at every change of a canvas's selection.
+    QPointer<QAction>& known = m_commands[QByteArray(name)];
+    if (!known)
+        known = findChild<QAction*>(QString::fromLatin1(name));
+    Q_ASSERT_X(known, "frmMain::command", name);
+    return known;
 }
 
 void frmMain::ShowPending(const QString& what)
@@ -150,6 +151,9 @@ void frmMain::connectCommands()
     on("mnuFileSave", [this] { Project->saveFile(); });
     on("mnuFileSaveAs", [this] { Project->saveFileAs(); });
     on("mnuFileClose", [this] { Project->closeProject(2); });
+    on("mnuFilePrint", [this] { PrintCommands::Print(*Printing); });
+    on("mnuFilePrintSetup", [this] { PrintCommands::PrintSetup(*PrintCtl1); });
+    on("mnuFilePrintCustom", [this] { PrintCommands::PageCustom(*PrintCtl1, this); });
 
     // Edit: the visible canvas, Delete the active drawing.
     auto onCanvas = [this](const char* name, const char* procedure, void (drawctl::DrawCtl::*call)()) {

@@ -10,7 +10,7 @@
 // Division by zero (11).
 
 #include "core/sheet_layout.h"
-#include "printing/preview_seams.h"
+#include "printing/print_settings.h"
 
 #include <QRect>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "printing/print_commands.h"
 #include "core/error_handler.h"
 #include "printing/frmPageCustom.h"
+#include "printing/frmPrint.h"
 #include "printctl/printctl.h"
 #include "core/prompts.h"
 
@@ -11,6 +12,33 @@ std::unique_ptr<printctl::PrintCtl> NewPrintControl()
     return std::make_unique<printctl::PrintCtl>([](const QString& caption, const QString& currentFile) {
         return Prompts::SaveFileName(caption, currentFile, QStringLiteral("PDF Files (*.pdf)"));
     });
+}
+
+frmPrint& Print(PrintRun& run)
+{
+    frmPrint& dialog = frmPrint::Load(run);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    return dialog;
+}
+
+bool GetUserPrintDetail(PrintRun& run)
+{
+    return frmPrint::Load(run).GetUserPrintDetail();
+}
+
+void PrintPreviewFromDialog(frmPrint& dialog)
+{
+    // The preview window is not part of this version yet.
+    Q_UNUSED(dialog);
+    Prompts::MsgBox(QStringLiteral("Print Preview is not available in this version of Marquill."),
+                    Prompts::vbInformation);
+}
+
+void UnloadPrintDialog()
+{
+    delete frmPrint::Loaded();
 }
 
 void PrintSetup(printctl::PrintCtl& printControl)

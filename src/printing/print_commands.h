@@ -1,11 +1,13 @@
 #pragma once
-// The File menu's printing commands that need no print run: the program's
-// print control, "Print Setup" and "Page Custom".
+// The File menu's printing commands: the program's print control, "Print",
+// "Print Setup" and "Page Custom", and the print dialog's way to the preview.
 
 #include <memory>
 
 class QWidget;
 class frmPageCustom;
+class frmPrint;
+class PrintRun;
 
 namespace printctl {
 class PrintCtl;
@@ -16,6 +18,23 @@ namespace PrintCommands {
 // The main window's print control (PrintCtl1): its "PDF" printer asks for its
 // file through the program's file dialog.
 std::unique_ptr<printctl::PrintCtl> NewPrintControl();
+
+// "Print": shows the print dialog, loading it when it is not loaded; the
+// main window is disabled while it is active.
+frmPrint& Print(PrintRun& run);
+
+// The print-run settings from the print dialog as it stands, loaded unseen
+// when it is not loaded (the preview commands compute them this way).
+// Whether they were all computed; a failure has been reported.
+bool GetUserPrintDetail(PrintRun& run);
+
+// The print dialog's "Print Preview": the preview of the settings the
+// dialog shows, the dialog staying open.
+void PrintPreviewFromDialog(frmPrint& dialog);
+
+// Unloads the print dialog when it is loaded (the preview window's Close
+// and Print end so); the main window is enabled again.
+void UnloadPrintDialog();
 
 // "Print Setup": the set-up dialog of the current printer. A failure is
 // reported as the main window's "mnuFilePrintSetup_Click".

@@ -12,6 +12,7 @@
 #include "printing/frmProgress.h"
 #include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
+#include "printing/sheet_slots.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
 #include "runtime/conversion.h"

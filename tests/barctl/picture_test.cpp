@@ -125,13 +125,13 @@ TEST(BarcodePicture, TheHumanReadableLineUsesTheFontNameAndSizeInPoints)
     // Size 0 draws no line; the bars take the whole height.
     const QByteArray noText = PictureSvg(g, Style(500, 300, 0, 0));
     EXPECT_FALSE(noText.contains("<text"));
-    EXPECT_TRUE(noText.contains("v300h"));
+    EXPECT_TRUE(noText.contains("height=\"300\" fill=\"#000000\""));
 
     // However large the font, the bars keep half the frame.
     const QByteArray huge = PictureSvg(g, Style(500, 300, 0, 500));
     const double size = FirstElement(huge, QStringLiteral("text")).value(QStringLiteral("font-size")).toDouble();
     EXPECT_LT(size, 150);
-    EXPECT_TRUE(huge.contains("v150h"));
+    EXPECT_TRUE(huge.contains("height=\"150\" fill=\"#000000\""));
 }
 
 TEST(BarcodePicture, TextThatIsNotXmlIsWrittenSafely)

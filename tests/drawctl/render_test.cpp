@@ -1,6 +1,7 @@
 #include "drawctl/colors.h"
 #include "drawctl/drawing.h"
 #include "drawctl/renderer.h"
+#include "drawctl/svg_picture.h"
 #include "runtime/runtime_error.h"
 #include "sample_drawing.h"
 
@@ -9,6 +10,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,7 +21,10 @@ namespace {
 
 bool IsWhite(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
 
-QImage Export(Drawing& drawing, double w, double h, int format = 2)
+// A raster format other than ExportRaster: 300 dpi.
+constexpr int DraftRaster = 1;
+
+QImage Export(Drawing& drawing, double w, double h, int format = DraftRaster)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.png"));
@@ -64,15 +70,17 @@ TEST(ExportBitmap, AFilledRectangleHasItsEdgesWhereItsMillimetresSay)
 TEST(ExportBitmap, FormatPicksTheResolutionAndFailuresAreReported)
 {
     Drawing drawing;
-    EXPECT_EQ(Export(drawing, 25.4, 12.7, 3).size(), QSize(600, 300));
-    EXPECT_EQ(Export(drawing, 25.4, 12.7, 2).size(), QSize(300, 150));
-    try {
-        drawing.ExportBitmap(10, 10, QStringLiteral("/nonexistent-folder/x.bmp"), 2);
-        ADD_FAILURE();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), ErrNo::PathFileAccessError);
+    EXPECT_EQ(Export(drawing, 25.4, 12.7, ExportRaster).size(), QSize(600, 300));
+    EXPECT_EQ(Export(drawing, 25.4, 12.7, DraftRaster).size(), QSize(300, 150));
+    for (const int format : {ExportRaster, ExportVector}) {
+        try {
+            drawing.ExportBitmap(10, 10, QStringLiteral("/nonexistent-folder/x.bmp"), format);
+            ADD_FAILURE();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), ErrNo::PathFileAccessError);
+        }
+        EXPECT_THROW(drawing.ExportBitmap(0, 10, QStringLiteral("/tmp/x.bmp"), format), RuntimeError);
     }
-    EXPECT_THROW(drawing.ExportBitmap(0, 10, QStringLiteral("/tmp/x.bmp"), 2), RuntimeError);
 }
 
 TEST(Rendering, EveryObjectOfTheSamplePaintsInsideItsBox)
@@ -244,4 +252,252 @@ TEST(Rendering, RenderToDCPutsTheLabelAtTheGivenPlace)
     EXPECT_EQ(qRed(target.pixel(int(40 * ppm) - 2, int(20 * ppm) - 2)), 0);
     EXPECT_TRUE(IsWhite(target.pixel(int(40 * ppm) + 2, 10)));
     EXPECT_TRUE(IsWhite(target.pixel(int(47 * ppm), 10)));   // clipped away: outside the label
+}
+
+// ---- the vector export: a drawing picture -----------------------------------
+
+namespace {
+
+QImage PaintAt600Dpi(const Picture& picture, double w, double h)
+{
+    const double ppm = 600 / 25.4;
+    QImage image(qRound(w * ppm), qRound(h * ppm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(ppm, ppm);
+    picture.Paint(p, QRectF(0, 0, w, h), false);
+    p.end();
+    return image;
+}
+
+} // namespace
+
+TEST(DrawingPicture, TheVectorExportIsTheDrawingRecognisedByContentAndPaintedByTheRenderer)
+{
+    QTemporaryDir dir;
+    Drawing drawing;
+    sample::BuildEveryKind(drawing, dir.path());
+    // Something beyond the area exported, which the picture must not show.
+    DrawObject outside = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 70, 10, 40, 20);
+    outside.Fill().setFillColor(0);
+
+    // A name that says bitmap: the content decides.
+    const QString path = dir.filePath(QStringLiteral("prnttmp.bmp"));
+    drawing.ExportBitmap(63.5, 38.1, path, ExportVector);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8).startsWith("MQPICT"));
+    file.close();
+
+    const Picture picture = Picture::LoadFile(path);
+    EXPECT_TRUE(picture.IsVector());
+    EXPECT_TRUE(picture.Raster().isNull());
+    EXPECT_EQ(picture.Width(), 6350);
+    EXPECT_EQ(picture.Height(), 3810);
+
+    // The same pixels as the renderer gives the drawing itself, the area's
+    // edge included: the picture is the drawing, not a copy of its pixels.
+    const QImage painted = PaintAt600Dpi(picture, 63.5, 38.1);
+    const QImage rendered = RenderImage(drawing.document().Data(), 63.5, 38.1, 600);
+    ASSERT_EQ(painted.size(), rendered.size());
+    EXPECT_TRUE(painted == rendered.convertToFormat(painted.format()));
+}
+
+TEST(DrawingPicture, ItStretchesToItsTargetAndStaysInsideIt)
+{
+    Drawing drawing;
+    DrawObject box = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, -5, -5, 30, 30);
+    box.Fill().setFillColor(0);
+    box.Line().setVisible(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.bmp"));
+    drawing.ExportBitmap(10, 10, path, ExportVector);
+    const Picture picture = Picture::LoadFile(path);
+
+    // A 10 x 10 mm picture painted into a 20 x 5 mm box at (5, 5).
+    const double ppm = 300 / 25.4;
+    QImage image(qRound(40 * ppm), qRound(20 * ppm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(ppm, ppm);
+    picture.Paint(p, QRectF(5, 5, 20, 5), false);
+    p.end();
+    auto at = [&](double x, double y) { return image.pixel(int(x * ppm), int(y * ppm)); };
+    EXPECT_FALSE(IsWhite(at(5.2, 5.2)));
+    EXPECT_FALSE(IsWhite(at(24.8, 9.8)));
+    EXPECT_TRUE(IsWhite(at(4.8, 7)));
+    EXPECT_TRUE(IsWhite(at(25.2, 7)));
+    EXPECT_TRUE(IsWhite(at(15, 4.8)));
+    EXPECT_TRUE(IsWhite(at(15, 10.2)));
+}
+
+TEST(DrawingPicture, DamagedOrEndlesslyNestedPicturesDoNoHarm)
+{
+    QTemporaryDir dir;
+    Drawing drawing;
+    DrawObject box = drawing.ActivePage().Objects().AddShape(ShapeCode::Rectangle, 1, 1, 8, 8);
+    box.Fill().setFillColor(0);
+    const QString path = dir.filePath(QStringLiteral("label.bmp"));
+    drawing.ExportBitmap(10, 10, path, ExportVector);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+
+    // Cut short, or a byte of the drawing changed: no picture.
+    for (const QByteArray& damaged : {whole.left(whole.size() - 3), QByteArray(whole).replace(60, 1, "\x7f")}) {
+        const QString broken = dir.filePath(QStringLiteral("broken.bmp"));
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(damaged);
+        out.close();
+        try {
+            Picture::LoadFile(broken);
+            ADD_FAILURE();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), ErrNo::InvalidPicture);
+        }
+        EXPECT_FALSE(Picture::FromBytes(damaged).IsValid());
+    }
+
+    // A picture of a picture of a picture ...: painted some levels deep, then
+    // no deeper, and painting ends.
+    QByteArray bytes = whole;
+    for (int level = 0; level < 40; ++level) {
+        Drawing outer;
+        outer.ActivePage().Objects().AddPicture(Picture::FromBytes(bytes), 0, 0, 10, 10).setPictureOption(false);
+        outer.ExportBitmap(10, 10, path, ExportVector);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+        file.close();
+        if (level == 2)
+            EXPECT_FALSE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
+    }
+    EXPECT_TRUE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
+}
+
+// ---- SVG pictures: their plain texts are drawn as text ----------------------
+
+namespace {
+
+// The box around the dark pixels of an image, in pixels.
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage Rendered(const std::function<void(QPainter&)>& paint, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    paint(p);
+    return image;
+}
+
+} // namespace
+
+TEST(SvgPicture, PlainTextsLandWhereQtsRendererPutsThem)
+{
+    // As barcode pictures have them: anchored, turned in a group, sized in units.
+    const QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"40\" height=\"30\" viewBox=\"0 0 40 30\">\n"
+        "<rect x=\"0\" y=\"0\" width=\"40\" height=\"30\" fill=\"#ffffff\"/>\n"
+        "<g transform=\"translate(40,0) rotate(90)\">\n"
+        "<path fill=\"#000000\" d=\"M2,2h1v10h-1zM5,2h2v10h-2z\"/>\n"
+        "<text x=\"15\" y=\"20\" font-family=\"DejaVu Sans\" font-size=\"5.5\" text-anchor=\"middle\" "
+        "fill=\"#000000\">AB-12</text>\n"
+        "</g>\n</svg>\n";
+    const SvgPicture picture(svg);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(picture.PlainTextCount(), 1);
+
+    const QRectF box(10, 10, 400, 300);
+    const QSize size(420, 320);
+    QSvgRenderer qt(svg);
+    qt.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QImage expected = Rendered([&](QPainter& p) { qt.render(&p, box); }, size);
+    const QImage got = Rendered([&](QPainter& p) { picture.Render(p, box); }, size);
+    const QRect a = DarkBox(expected), b = DarkBox(got);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(a.left(), b.left(), 2);
+    EXPECT_NEAR(a.top(), b.top(), 2);
+    EXPECT_NEAR(a.right(), b.right(), 2);
+    EXPECT_NEAR(a.bottom(), b.bottom(), 2);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            differing += std::abs(qGray(expected.pixel(x, y)) - qGray(got.pixel(x, y))) > 128;
+    EXPECT_LT(differing, 20);   // glyph edges, a pixel here and there
+}
+
+TEST(SvgPicture, TextsItCannotReadAreLeftToQtsRenderer)
+{
+    for (const char* text : {"<text x=\"1\" y=\"5\" style=\"font-size:4px\">A</text>",
+                             "<text x=\"1 2 3\" y=\"5\" font-size=\"4\">ABC</text>",
+                             "<text x=\"1\" y=\"5\" font-size=\"4\"><tspan>A</tspan></text>",
+                             "<g font-size=\"4\"><text x=\"1\" y=\"5\">A</text></g>",
+                             "<text x=\"1\" y=\"5\" font-size=\"4\" transform=\"skewX(10)\">A</text>"}) {
+        const QByteArray svg = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
+                                          "viewBox=\"0 0 10 10\">") + text + "</svg>";
+        const SvgPicture picture(svg);
+        EXPECT_TRUE(picture.IsValid()) << text;
+        EXPECT_EQ(picture.PlainTextCount(), 0) << text;
+        // Drawn all the same, by Qt's renderer.
+        const QImage image = Rendered([&](QPainter& p) { picture.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_FALSE(DarkBox(image).isEmpty()) << text;
+    }
+}
+
+TEST(SvgPicture, RectanglesAndTextsAloneAreDrawnByThePainterAsQtsRendererDrawsThem)
+{
+    // A barcode picture as the barcode control writes it, turned.
+    const QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"50\" height=\"30\" viewBox=\"0 0 50 30\">\n"
+        "<rect x=\"0\" y=\"0\" width=\"50\" height=\"30\" fill=\"#ffffff\"/>\n"
+        "<g transform=\"translate(50,30) rotate(180)\">\n"
+        "<rect x=\"2\" y=\"2\" width=\"1.5\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"5\" y=\"2\" width=\"0.5\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"7.25\" y=\"2\" width=\"3\" height=\"20\" fill=\"#000000\"/>\n"
+        "<rect x=\"12\" y=\"4\" width=\"2\" height=\"18\" fill=\"red\"/>\n"
+        "<text x=\"25\" y=\"28\" font-family=\"DejaVu Sans\" font-size=\"5\" text-anchor=\"middle\" "
+        "fill=\"#000000\">12345</text>\n"
+        "</g>\n</svg>\n";
+    const SvgPicture picture(svg);
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_TRUE(picture.DrawnByPainter());
+    EXPECT_EQ(picture.PlainTextCount(), 1);
+
+    const QRectF box(10, 10, 500, 300);
+    const QSize size(520, 320);
+    QSvgRenderer qt(svg);
+    qt.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const QImage expected = Rendered([&](QPainter& p) { qt.render(&p, box); }, size);
+    const QImage got = Rendered([&](QPainter& p) { picture.Render(p, box); }, size);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            differing += std::abs(qGray(expected.pixel(x, y)) - qGray(got.pixel(x, y))) > 64;
+    EXPECT_LT(differing, 20);
+    EXPECT_EQ(QColor(got.pixel(10 + 500 - 130, 10 + 300 - 100)), QColor(Qt::red));
+
+    // Anything else and Qt's renderer draws the shapes.
+    for (const char* other : {"<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" rx=\"1\"/>",
+                              "<circle cx=\"5\" cy=\"5\" r=\"2\"/>", "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" "
+                                                                     "stroke=\"#000\"/>"}) {
+        const SvgPicture mixed(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" "
+                                          "viewBox=\"0 0 10 10\">") + other + "</svg>");
+        EXPECT_FALSE(mixed.DrawnByPainter()) << other;
+        const QImage image = Rendered([&](QPainter& p) { mixed.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_FALSE(DarkBox(image).isEmpty()) << other;
+    }
 }

@@ -374,7 +374,7 @@ TEST_F(BarcodeDialog, EveryStylePlacesABarcodeThatScansInEveryRotation)
             if (!c.read)
                 continue;
             const QString path = out.filePath(QStringLiteral("label.png"));
-            DrawCtl2.ExportBitmap(40, 40, path, 2); // 300 dpi
+            DrawCtl2.ExportBitmap(40, 40, path, 2); // 600 dpi
             QStringList read = ReadBarcodes(path);
             if (QLatin1String(c.style) == QLatin1String("Code 39 Extended"))
                 for (QString& symbol : read)

@@ -170,10 +170,12 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
     out += ">\n";
 
     const Placement p = PlacementOf(g, frameWidth, frameHeight, style);
-    if (!g.bars.isEmpty()) {
-        out += "<path fill=\"#000000\" d=\"";
-        AppendRects(out, g.bars, p);
-        out += "\"/>\n";
+    // Each bar a rectangle of its own: printers and PDF files take
+    // rectangles as rectangles, a path of them as many lines.
+    for (const QRectF& r : g.bars) {
+        const double x = p.X(r.x()), y = p.Y(r.y());
+        Put(out, "<rect x=\"", x, "\" y=\"", y, "\" width=\"", r.width() * p.sx, "\" height=\"", p.Y(r.bottom()) - y,
+            "\" fill=\"#000000\"/>\n");
     }
     if (!g.backgroundBars.isEmpty()) {
         out += "<path fill=\"#ffffff\" d=\"";

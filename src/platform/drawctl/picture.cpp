@@ -1,10 +1,14 @@
 #include "drawctl/picture.h"
 
+#include "drawctl/drawing_picture.h"
+#include "drawctl/renderer.h"
+#include "drawctl/svg_picture.h"
 #include "runtime/runtime_error.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -19,7 +23,8 @@ struct Picture::Cache {
     bool decoded = false;
     bool vector = false;
     QImage raster;
-    std::unique_ptr<QSvgRenderer> svg;
+    std::unique_ptr<SvgPicture> svg;
+    std::unique_ptr<DrawingData> drawing;
     QSizeF sizeMm;
 };
 
@@ -63,14 +68,51 @@ QSizeF SvgSizeMm(const QByteArray& bytes, const QSvgRenderer& renderer)
     return fallback;
 }
 
+// A drawing picture holding drawing pictures is painted this many levels
+// deep and no deeper, so that no file can nest pictures without end.
+constexpr int MaxDrawingPictureDepth = 8;
+int drawingPictureDepth = 0;
+
+void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QSizeF& sizeMm, const QRectF& box)
+{
+    if (drawingPictureDepth >= MaxDrawingPictureDepth || sizeMm.isEmpty())
+        return;
+    struct Level {
+        Level() { ++drawingPictureDepth; }
+        ~Level() { --drawingPictureDepth; }
+    } level;
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / sizeMm.width(), box.height() / sizeMm.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), sizeMm), Qt::IntersectClip);
+    const QTransform toDevice = painter.transform();
+    PaintObjects(painter, drawing.objects, std::hypot(toDevice.m11(), toDevice.m12()));
+    painter.restore();
+}
+
 } // namespace
 
 Picture Picture::FromBytes(const QByteArray& bytes)
 {
+    // Pictures with the same bytes share their decoded form while any of
+    // them lives: a print run loads the same barcode and logo with every
+    // label, and decodes each once.
+    static QHash<QByteArray, std::weak_ptr<Cache>> living;
+    static qsizetype pruneAt = 64;
     Picture p;
     p.m_bytes = bytes;
-    if (!bytes.isEmpty())
+    if (bytes.isEmpty())
+        return p;
+    std::weak_ptr<Cache>& shared = living[bytes];
+    p.m_cache = shared.lock();
+    if (!p.m_cache) {
         p.m_cache = std::make_shared<Cache>();
+        shared = p.m_cache;
+    }
+    if (living.size() >= pruneAt) {
+        living.removeIf([](const auto& entry) { return entry.value().expired(); });
+        pruneAt = std::max<qsizetype>(64, living.size() * 2);
+    }
     return p;
 }
 
@@ -96,12 +138,23 @@ const Picture::Cache& Picture::Decoded() const
     if (c.decoded)
         return c;
     c.decoded = true;
-    if (LooksLikeSvg(m_bytes)) {
-        auto renderer = std::make_unique<QSvgRenderer>(m_bytes);
-        if (renderer->isValid()) {
+    if (IsDrawingPicture(m_bytes)) {
+        try {
+            DrawingPictureContent content = DecodeDrawingPicture(m_bytes);
             c.vector = true;
-            c.sizeMm = SvgSizeMm(m_bytes, *renderer);
-            c.svg = std::move(renderer);
+            c.sizeMm = content.sizeMm;
+            c.drawing = std::make_unique<DrawingData>(std::move(content.drawing));
+        } catch (const RuntimeError&) {
+            // Damaged: no picture, as for any other bytes we cannot read.
+        }
+        return c;
+    }
+    if (LooksLikeSvg(m_bytes)) {
+        auto svg = std::make_unique<SvgPicture>(m_bytes);
+        if (svg->IsValid()) {
+            c.vector = true;
+            c.sizeMm = SvgSizeMm(m_bytes, svg->Renderer());
+            c.svg = std::move(svg);
         }
         return c;
     }
@@ -136,9 +189,10 @@ void Picture::Paint(QPainter& painter, const QRectF& target, bool keepAspect) co
         const QSizeF fitted = own.scaled(target.size(), Qt::KeepAspectRatio);
         box = QRectF(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
     }
-    if (c.vector) {
-        c.svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        c.svg->render(&painter, box);
+    if (c.drawing) {
+        PaintDrawingPicture(painter, *c.drawing, c.sizeMm, box);
+    } else if (c.vector) {
+        c.svg->Render(painter, box);
     } else {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -1,7 +1,9 @@
 #pragma once
 // A picture as the drawing keeps it: the bytes of the file it came from
-// (BMP, JPEG, GIF, PNG or SVG), decoded on first use. Copies share the
-// decoded form, so a picture pasted or kept by the undo stack is decoded once.
+// (BMP, JPEG, GIF, PNG, SVG, or a drawing picture of our own, as
+// drawing_picture.h writes it), decoded on first use and recognised by their
+// content, whatever the file is called. Copies share the decoded form, so a
+// picture pasted or kept by the undo stack is decoded once.
 
 #include <QByteArray>
 #include <QSizeF>
@@ -27,22 +29,26 @@ public:
 
     bool IsNull() const { return m_bytes.isEmpty(); }
     const QByteArray& Bytes() const { return m_bytes; }
+    // Scalable: SVG or a drawing picture.
     bool IsVector() const;
     // Whether the bytes decode to a picture at all.
     bool IsValid() const;
 
     // The picture's own size, in hundredths of a millimetre: from the file's
     // resolution for raster pictures (96 dpi when it names none), from the
-    // root element's width and height for SVG.
+    // root element's width and height for SVG, the area shown for a drawing
+    // picture.
     qint32 Width() const;
     qint32 Height() const;
     QSizeF SizeMm() const;
 
     // Paints the picture into `target` (painter units); keepAspect centres it
-    // at its own proportions, otherwise it is stretched to the box.
+    // at its own proportions, otherwise it is stretched to the box. A drawing
+    // picture is painted by the renderer at the painter's resolution and
+    // clipped to its area.
     void Paint(QPainter& painter, const QRectF& target, bool keepAspect) const;
 
-    // The decoded raster, or a null image for SVG and unreadable bytes.
+    // The decoded raster, or a null image for scalable and unreadable bytes.
     const QImage& Raster() const;
 
     bool operator==(const Picture& other) const { return m_bytes == other.m_bytes; }

@@ -1,9 +1,11 @@
 #include "drawctl/renderer.h"
 
 #include "drawctl/colors.h"
+#include "drawctl/drawing_picture.h"
 #include "drawctl/text_layout.h"
 #include "runtime/runtime_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLinearGradient>
@@ -678,7 +680,7 @@ QImage RenderImage(const DrawingData& drawing, double widthMm, double heightMm, 
 
 double ExportDpi(int format)
 {
-    return format == 3 ? 600 : 300;
+    return format == ExportRaster ? 600 : 300;
 }
 
 void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, const QString& path, int format)
@@ -686,6 +688,18 @@ void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, c
     // Nothing larger than a metre square is a label.
     if (!(widthMm > 0 && heightMm > 0 && widthMm <= 1000 && heightMm <= 1000))
         throw RuntimeError(ErrNo::InvalidProcedureCall);
+    if (format == ExportVector) {
+        const QByteArray picture = EncodeDrawingPicture(drawing, widthMm, heightMm);
+        // Written over the file's old bytes and cut to length, not emptied
+        // first: a file system that sees a file emptied and written again
+        // writes it to disk at once, and a print run writes this file for
+        // every label.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || file.write(picture) != picture.size() || !file.resize(picture.size())
+            || !file.flush())
+            throw RuntimeError(ErrNo::PathFileAccessError, QString(), path);
+        return;
+    }
     const QImage image = RenderImage(drawing, widthMm, heightMm, ExportDpi(format));
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char* type = "BMP";

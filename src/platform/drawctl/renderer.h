@@ -29,13 +29,21 @@ void PaintObjects(QPainter& painter, const QList<ObjectData>& objects, double pi
 // The area (0, 0, width, height) of a drawing at dpi, on white.
 QImage RenderImage(const DrawingData& drawing, double widthMm, double heightMm, double dpi);
 
-// The resolution ExportBitmap uses for a format code: 2 gives 300 dpi,
-// 3 gives 600 dpi; others 300 dpi.
+// The export formats: a drawing picture (drawing_picture.h), which keeps
+// everything scalable, and rasters.
+inline constexpr int ExportRaster = 2;    // 600 dpi
+inline constexpr int ExportVector = 3;
+
+// The resolution ExportBitmap uses for a raster format code: 2 gives 600
+// dpi, other rasters 300 dpi.
 double ExportDpi(int format);
 
-// Writes RenderImage to a file whose type follows its suffix (BMP when it
-// has none we know); fails with 75 "Path/File access error" when the file
-// cannot be written and 5 for a size that is not positive.
+// Writes the area (0, 0, width, height) of the drawing to a picture file:
+// for ExportVector a drawing picture, whatever the file's name; for the
+// other formats RenderImage at ExportDpi, of the type the file's suffix
+// names (BMP when it names none we know). Fails with 75 "Path/File access
+// error" when the file cannot be written and 5 for a size that is not
+// positive.
 void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, const QString& path, int format);
 
 // Paints the area (0, 0, width, height) of the drawing into the painter with

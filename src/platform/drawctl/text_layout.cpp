@@ -2,6 +2,7 @@
 
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <cmath>
 
@@ -27,12 +28,44 @@ QFont LayoutFont(const FontData& font)
     return f;
 }
 
-QSizeF MeasurePlainText(const QString& text, const FontData& font)
+namespace {
+
+struct MeasureKey {
+    QString text;
+    FontData font;
+    bool operator==(const MeasureKey&) const = default;
+};
+
+size_t qHash(const MeasureKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font.faceName, key.font.size, key.font.bold, key.font.italic,
+                      key.font.underline, key.font.strikeout);
+}
+
+QSizeF measure(const QString& text, const FontData& font)
 {
     const QFontMetricsF metrics(LayoutFont(font));
     const QRectF bounds = metrics.boundingRect(QRectF(), LayoutFlags, text.isEmpty() ? QStringLiteral(" ") : text);
     const double width = text.isEmpty() ? 0 : bounds.width();
     return QSizeF(width / TextUnitsPerMm, bounds.height() / TextUnitsPerMm);
+}
+
+} // namespace
+
+QSizeF MeasurePlainText(const QString& text, const FontData& font)
+{
+    // A text object is measured again at every change of it (its colour, its
+    // font, its text), and a print run changes its fields label by label:
+    // the texts measured last are remembered.
+    static QHash<MeasureKey, QSizeF> measured;
+    MeasureKey key{text, font};
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    if (measured.size() >= 1024)
+        measured.clear();
+    const QSizeF size = measure(text, font);
+    measured.insert(std::move(key), size);
+    return size;
 }
 
 void DrawText(QPainter& painter, const QRectF& box, const QString& text, const FontData& font,

@@ -1,0 +1,271 @@
+#include "drawctl/svg_picture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStack>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace drawctl {
+
+namespace {
+
+// Texts are drawn in hundredths of a user unit, so that a font's pixel size
+// (a whole number) can follow a size of a fraction of a unit.
+constexpr double TextScale = 100;
+
+bool number(const QString& text, double& value)
+{
+    bool ok = false;
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1String("px")))
+        t.chop(2);
+    value = t.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+// An SVG transform list; false for one this reader does not know.
+bool parseTransform(const QString& text, QTransform& result)
+{
+    static const QRegularExpression item(QStringLiteral("\\s*,?\\s*([a-zA-Z]+)\\s*\\(([^)]*)\\)"));
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    QTransform t;
+    qsizetype at = 0;
+    const QString list = text.trimmed();
+    while (at < list.size()) {
+        const QRegularExpressionMatch m = item.match(list, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            return false;
+        at = m.capturedEnd();
+        QList<double> v;
+        for (const QString& part : m.captured(2).split(separators, Qt::SkipEmptyParts)) {
+            double d = 0;
+            if (!number(part, d))
+                return false;
+            v.append(d);
+        }
+        const QString name = m.captured(1);
+        if (name == QLatin1String("translate") && (v.size() == 1 || v.size() == 2)) {
+            t.translate(v[0], v.size() == 2 ? v[1] : 0);
+        } else if (name == QLatin1String("rotate") && v.size() == 1) {
+            t.rotate(v[0]);
+        } else if (name == QLatin1String("rotate") && v.size() == 3) {
+            t.translate(v[1], v[2]);
+            t.rotate(v[0]);
+            t.translate(-v[1], -v[2]);
+        } else if (name == QLatin1String("scale") && (v.size() == 1 || v.size() == 2)) {
+            t.scale(v[0], v.size() == 2 ? v[1] : v[0]);
+        } else if (name == QLatin1String("matrix") && v.size() == 6) {
+            t = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]) * t;
+        } else {
+            return false;
+        }
+    }
+    result = t;
+    return true;
+}
+
+} // namespace
+
+SvgPicture::SvgPicture(const QByteArray& bytes)
+{
+    QByteArray shapes;
+    if (!splitTexts(bytes, shapes)) {
+        m_texts.clear();
+        m_rects.clear();
+        m_onlyPlain = false;
+        shapes = bytes;
+    }
+    m_shapes = std::make_unique<QSvgRenderer>(shapes);
+    m_shapes->setAspectRatioMode(Qt::IgnoreAspectRatio);
+}
+
+SvgPicture::~SvgPicture() = default;
+
+bool SvgPicture::IsValid() const
+{
+    return m_shapes->isValid();
+}
+
+bool SvgPicture::splitTexts(const QByteArray& bytes, QByteArray& shapes)
+{
+    QXmlStreamReader in(bytes);
+    QXmlStreamWriter out(&shapes);
+    QStack<QTransform> transforms;
+    transforms.push(QTransform());
+    int depth = 0;
+    while (!in.atEnd()) {
+        in.readNext();
+        if (in.isStartElement()) {
+            const QXmlStreamAttributes attributes = in.attributes();
+            QTransform own;
+            if (attributes.hasAttribute(QLatin1String("transform"))
+                && !parseTransform(attributes.value(QLatin1String("transform")).toString(), own))
+                return false;
+            const QTransform transform = own * transforms.top();
+            if (in.name() == QLatin1String("rect") && m_onlyPlain) {
+                if (!readPlainRect(attributes, transform))
+                    m_onlyPlain = false;
+            } else if (in.name() != QLatin1String("text") && in.name() != QLatin1String("g")
+                       && (depth > 0 || in.name() != QLatin1String("svg"))) {
+                m_onlyPlain = false;
+            }
+            if (in.name() == QLatin1String("text")) {
+                Text text;
+                text.transform = transform;
+                text.family = QStringLiteral("sans-serif");
+                text.fill = Qt::black;
+                for (const QXmlStreamAttribute& a : attributes) {
+                    const QString name = a.name().toString();
+                    const QString value = a.value().toString().trimmed();
+                    double d = 0;
+                    if (name == QLatin1String("x") && number(value, d)) {
+                        text.at.setX(d);
+                    } else if (name == QLatin1String("y") && number(value, d)) {
+                        text.at.setY(d);
+                    } else if (name == QLatin1String("font-family")) {
+                        text.family = value;
+                        text.family.remove(u'\'');
+                        text.family.remove(u'"');
+                    } else if (name == QLatin1String("font-size") && number(value, d)) {
+                        text.size = d;
+                    } else if (name == QLatin1String("font-weight")) {
+                        text.bold = value == QLatin1String("bold") || value.toInt() >= 600;
+                    } else if (name == QLatin1String("font-style")) {
+                        text.italic = value == QLatin1String("italic") || value == QLatin1String("oblique");
+                    } else if (name == QLatin1String("text-anchor")) {
+                        text.anchor = value == QLatin1String("middle") ? 1 : value == QLatin1String("end") ? 2 : 0;
+                    } else if (name == QLatin1String("fill")) {
+                        text.fill = value == QLatin1String("none") ? QColor() : QColor(value);
+                        if (value != QLatin1String("none") && !text.fill.isValid())
+                            return false;
+                    } else if (name != QLatin1String("transform")) {
+                        return false;
+                    }
+                }
+                text.text = in.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
+                if (in.hasError())
+                    return false;
+                m_texts.append(text);
+                continue;
+            }
+            // What texts would inherit, and what a reader of this kind cannot see.
+            if (depth > 0) {
+                for (const QXmlStreamAttribute& a : attributes) {
+                    const QStringView name = a.name();
+                    if (name.startsWith(QLatin1String("font")) || name == QLatin1String("style")
+                        || name == QLatin1String("class") || (name == QLatin1String("fill") && in.name() == QLatin1String("g"))
+                        || name.startsWith(QLatin1String("text")))
+                        return false;
+                }
+            } else if (attributes.hasAttribute(QLatin1String("preserveAspectRatio"))
+                       || attributes.hasAttribute(QLatin1String("style"))) {
+                return false;
+            }
+            if (in.name() == QLatin1String("style") || in.name() == QLatin1String("tspan")
+                || in.name() == QLatin1String("textPath") || in.name() == QLatin1String("use"))
+                return false;
+            transforms.push(transform);
+            ++depth;
+        } else if (in.isEndElement()) {
+            transforms.pop();
+            --depth;
+        }
+        out.writeCurrentToken(in);
+    }
+    if (!m_onlyPlain)
+        m_rects.clear();
+    return !in.hasError();
+}
+
+bool SvgPicture::readPlainRect(const QXmlStreamAttributes& attributes, const QTransform& transform)
+{
+    Rect rect;
+    rect.transform = transform;
+    rect.fill = Qt::black;
+    for (const QXmlStreamAttribute& a : attributes) {
+        const QStringView name = a.name();
+        const QString value = a.value().toString().trimmed();
+        double d = 0;
+        if (name == QLatin1String("x") && number(value, d)) {
+            rect.box.moveLeft(d);
+        } else if (name == QLatin1String("y") && number(value, d)) {
+            rect.box.moveTop(d);
+        } else if (name == QLatin1String("width") && number(value, d) && d >= 0) {
+            rect.box.setWidth(d);
+        } else if (name == QLatin1String("height") && number(value, d) && d >= 0) {
+            rect.box.setHeight(d);
+        } else if (name == QLatin1String("fill") && value != QLatin1String("none")) {
+            rect.fill = QColor(value);
+            if (!rect.fill.isValid())
+                return false;
+        } else if (name != QLatin1String("transform") && name != QLatin1String("id")) {
+            return false;
+        }
+    }
+    m_rects.append(rect);
+    return true;
+}
+
+void SvgPicture::Render(QPainter& painter, const QRectF& box) const
+{
+    const QRectF view = m_shapes->viewBoxF();
+    if (!m_onlyPlain || view.isEmpty())
+        m_shapes->render(&painter, box);
+    if (view.isEmpty())
+        return;
+    QTransform toBox = QTransform::fromTranslate(box.x(), box.y());
+    toBox.scale(box.width() / view.width(), box.height() / view.height());
+    toBox.translate(-view.x(), -view.y());
+    if (m_onlyPlain)
+        renderRects(painter, toBox);
+    for (const Text& t : m_texts) {
+        if (t.text.isEmpty() || !t.fill.isValid() || !(t.size > 0))
+            continue;
+        painter.save();
+        painter.setWorldTransform(t.transform * toBox, true);
+        painter.scale(1 / TextScale, 1 / TextScale);
+        QFont font(t.family);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(t.size * TextScale))));
+        font.setBold(t.bold);
+        font.setItalic(t.italic);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        painter.setFont(font);
+        painter.setPen(t.fill);
+        QPointF at = t.at * TextScale;
+        if (t.anchor != 0) {
+            const double advance = QFontMetricsF(font).horizontalAdvance(t.text);
+            at.rx() -= t.anchor == 1 ? advance / 2 : advance;
+        }
+        painter.drawText(at, t.text);
+        painter.restore();
+    }
+}
+
+void SvgPicture::renderRects(QPainter& painter, const QTransform& toBox) const
+{
+    // In their order, those of one colour and transform that follow each
+    // other in one call.
+    painter.save();
+    const QTransform world = painter.worldTransform();
+    painter.setPen(Qt::NoPen);
+    QList<QRectF> run;
+    for (qsizetype i = 0; i < m_rects.size(); ++i) {
+        const Rect& r = m_rects[i];
+        run.append(r.box);
+        const bool last = i + 1 == m_rects.size();
+        if (!last && m_rects[i + 1].fill == r.fill && m_rects[i + 1].transform == r.transform)
+            continue;
+        painter.setWorldTransform(r.transform * toBox * world);
+        painter.setBrush(r.fill);
+        painter.drawRects(run);
+        run.clear();
+    }
+    painter.restore();
+}
+
+} // namespace drawctl

@@ -1,0 +1,28 @@
+#include "printing/frmProgressPrint.h"
+#include "core/twips.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+
+frmProgressPrint::frmProgressPrint(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmProgressPrint"));
+    setWindowTitle(QStringLiteral("Printing Progress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(TwipsToPixels(3660), TwipsToPixels(660));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(TwipsToPixels(120), TwipsToPixels(240), TwipsToPixels(3375), TwipsToPixels(255));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmProgressPrint::Step()
+{
+    ProgressBar1->setValue(ProgressBar1->value() + 1);
+    repaint();
+}

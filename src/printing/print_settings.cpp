@@ -1,9 +1,0 @@
-#include "printing/print_settings.h"
-
-namespace PrintSettings {
-
-void initFrmPrintValue()
-{
-}
-
-} // namespace PrintSettings

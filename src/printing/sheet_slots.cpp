@@ -1,0 +1,85 @@
+#include "printing/sheet_slots.h"
+#include "printing/printer_calibration.h"
+#include "runtime/runtime_error.h"
+
+#include <utility>
+
+SlotCorrections SlotCorrections::OfLoadedPrinter()
+{
+    namespace C = PrinterCalibration;
+    return {C::dblCalSpaceCol, C::dblCalSpaceRow, C::dblCalMarginL, C::dblCalMarginT, C::dblCalLabelW, C::dblCalLabelH};
+}
+
+QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const SlotCorrections& c)
+{
+    if (layout.intNumCol == 0)
+        throw RuntimeError(ErrNo::DivisionByZero);
+    // 16-bit division and remainder, truncating toward zero.
+    const int16_t column = static_cast<int16_t>(slot % layout.intNumCol);
+    const int16_t row = static_cast<int16_t>(slot / layout.intNumCol);
+    const double x = ((layout.dblSpaceCol + layout.dblLabelW + c.dblCalSpaceCol + c.dblCalLabelW) * column
+                      + layout.dblOffsetCol)
+                     + c.dblCalMarginL;
+    const double y = ((layout.dblSpaceRow + layout.dblLabelH + c.dblCalSpaceRow + c.dblCalLabelH) * row
+                      + layout.dblOffsetRow)
+                     + c.dblCalMarginT;
+    return QPointF(x, y);
+}
+
+namespace SheetSlots {
+
+void ResetState()
+{
+    sheetLayoutBackup = SheetLayoutBackup();
+}
+
+} // namespace SheetSlots
+
+namespace {
+
+void setLoadedPrinter(const SlotCorrections& c)
+{
+    namespace C = PrinterCalibration;
+    C::dblCalSpaceCol = c.dblCalSpaceCol;
+    C::dblCalSpaceRow = c.dblCalSpaceRow;
+    C::dblCalMarginL = c.dblCalMarginL;
+    C::dblCalMarginT = c.dblCalMarginT;
+    C::dblCalLabelW = c.dblCalLabelW;
+    C::dblCalLabelH = c.dblCalLabelH;
+}
+
+} // namespace
+
+void SwapLayoutForLandscape()
+{
+    SheetLayout& layout = MainModule::sheetLayout;
+    SheetLayoutBackup& backup = SheetSlots::sheetLayoutBackup;
+    backup = {layout.intNumCol,    layout.intNumRow,    layout.dblSpaceCol, layout.dblSpaceRow,
+              layout.dblOffsetCol, layout.dblOffsetRow, layout.dblLabelW,   layout.dblLabelH,
+              SlotCorrections::OfLoadedPrinter()};
+
+    std::swap(layout.intNumCol, layout.intNumRow);
+    std::swap(layout.dblSpaceCol, layout.dblSpaceRow);
+    std::swap(layout.dblOffsetCol, layout.dblOffsetRow);
+    std::swap(layout.dblLabelW, layout.dblLabelH);
+    SlotCorrections c = backup.corrections;
+    std::swap(c.dblCalSpaceCol, c.dblCalSpaceRow);
+    std::swap(c.dblCalMarginL, c.dblCalMarginT);
+    std::swap(c.dblCalLabelW, c.dblCalLabelH);
+    setLoadedPrinter(c);
+}
+
+void RestoreLayout()
+{
+    SheetLayout& layout = MainModule::sheetLayout;
+    const SheetLayoutBackup& backup = SheetSlots::sheetLayoutBackup;
+    layout.intNumCol = backup.intNumCol;
+    layout.intNumRow = backup.intNumRow;
+    layout.dblSpaceCol = backup.dblSpaceCol;
+    layout.dblSpaceRow = backup.dblSpaceRow;
+    layout.dblOffsetCol = backup.dblOffsetCol;
+    layout.dblOffsetRow = backup.dblOffsetRow;
+    layout.dblLabelW = backup.dblLabelW;
+    layout.dblLabelH = backup.dblLabelH;
+    setLoadedPrinter(backup.corrections);
+}

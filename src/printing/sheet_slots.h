@@ -1,0 +1,60 @@
+#pragma once
+// Where the labels of a run lie on a sheet, and the exchange of the sheet
+// layout's column and row values around a run or preview of a landscape
+// project. The print run applies the slot arithmetic in millimetres with the
+// printer's calibration; the preview applies it without.
+
+#include "core/sheet_layout.h"
+
+#include <QPointF>
+#include <cstdint>
+
+// The six corrections of a printer (millimetres), as PrinterCalibration
+// holds them for the printer last loaded.
+struct SlotCorrections {
+    double dblCalSpaceCol = 0;
+    double dblCalSpaceRow = 0;
+    double dblCalMarginL = 0;
+    double dblCalMarginT = 0;
+    double dblCalLabelW = 0;
+    double dblCalLabelH = 0;
+
+    // The values of the printer last loaded.
+    static SlotCorrections OfLoadedPrinter();
+};
+
+// The top-left corner of the label in `slot` (0-based, counted row by row
+// from the top-left label), in millimetres from the paper's corner. The
+// width and height corrections widen the pitch between labels, never the
+// drawn label. A layout without columns fails with division by zero (11).
+QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const SlotCorrections& corrections = {});
+
+// The fourteen values the landscape exchange changes, as they were before it.
+struct SheetLayoutBackup {
+    int16_t intNumCol = 0;
+    int16_t intNumRow = 0;
+    double dblSpaceCol = 0;
+    double dblSpaceRow = 0;
+    double dblOffsetCol = 0;
+    double dblOffsetRow = 0;
+    double dblLabelW = 0;
+    double dblLabelH = 0;
+    SlotCorrections corrections;
+};
+
+namespace SheetSlots {
+
+// The one copy: a second exchange before a restore overwrites it.
+inline SheetLayoutBackup sheetLayoutBackup;
+
+void ResetState();
+
+} // namespace SheetSlots
+
+// Keeps the sheet layout and the loaded calibration in sheetLayoutBackup,
+// then exchanges each column value with its row value: columns and rows,
+// spaces, offsets, label width and height, and the calibration's spaces,
+// margins and label corrections. The labels per sheet stay as they are.
+void SwapLayoutForLandscape();
+// Writes the fourteen values back from sheetLayoutBackup.
+void RestoreLayout();

@@ -1,0 +1,491 @@
+// The print run on an open project, printing into a PDF file that is then
+// read back as a reader sees it: its pages, the marks on them, its text.
+
+#include "print_run_fixture.h"
+
+#include "core/main_module.h"
+#include "drawctl/drawing_picture.h"
+#include "drawctl/widgets/drawctl.h"
+#include "pdf_inspection.h"
+#include "printctl/printctl.h"
+#include "printing/frmProgressPrint.h"
+#include "printing/print_run.h"
+#include "printing/printer_calibration.h"
+#include "printing/sheet_slots.h"
+#include "project/label_project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QToolButton>
+#include <QTabBar>
+#include "support/shown_windows.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Dpi = 300;
+
+// The label's box on the sheet, uncorrected.
+QRectF SlotMm(const SheetSpec& s, int slot)
+{
+    const int col = slot % s.cols, row = slot / s.cols;
+    return QRectF(s.offsetCol + col * (s.width + s.spaceCol), s.offsetRow + row * (s.height + s.spaceRow), s.width,
+                  s.height);
+}
+
+// The marks within a millimetre around a slot.
+QRectF MarksAround(const QImage& page, const QRectF& slot)
+{
+    return DarkBoxMm(page, Dpi, slot.adjusted(-1, -1, 1, 1));
+}
+
+void ExpectNear(const QRectF& got, const QRectF& expected, double tolerance)
+{
+    EXPECT_NEAR(got.left(), expected.left(), tolerance);
+    EXPECT_NEAR(got.top(), expected.top(), tolerance);
+    EXPECT_NEAR(got.right(), expected.right(), tolerance);
+    EXPECT_NEAR(got.bottom(), expected.bottom(), tolerance);
+}
+
+QStringList Messages(const ScriptedPrompts& prompts)
+{
+    QStringList texts;
+    for (const ShownMessage& m : prompts.messages)
+        texts << m.prompt;
+    return texts;
+}
+
+// The words of a page, in reading order.
+QStringList WordsOn(const QString& pdf, int page)
+{
+    QStringList texts;
+    for (const PdfWord& w : PdfWords(pdf))
+        if (w.page == page)
+            texts << w.text;
+    return texts;
+}
+
+// The words inside each of the first `count` slots of a page, joined by blanks.
+QStringList SlotTexts(const QString& pdf, int page, const SheetSpec& sheet, int count)
+{
+    const QList<PdfWord> words = PdfWords(pdf);
+    QStringList texts;
+    for (int slot = 0; slot < count; ++slot) {
+        QStringList inside;
+        for (const PdfWord& w : words)
+            if (w.page == page && SlotMm(sheet, slot).contains(w.boxMm.center()))
+                inside << w.text;
+        texts << inside.join(u' ');
+    }
+    return texts;
+}
+
+const QString NotFound = QStringLiteral("Not Found Printer Calibrate value");
+
+} // namespace
+
+// A full sheet ends the document; the start position applies to the first
+// sheet only. The "PDF" printer makes each document a page of one file.
+TEST_F(PrintRunTest, TwoByFiveFromPositionFourIsSevenLabelsThenOne)
+{
+    const SheetSpec sheet = TwoByFive();
+    OpenProject({{{}}}, sheet);
+    AddBox(0, 0, 50, 25);
+    Print(MasterOnly(8, 4));
+
+    ASSERT_EQ(PdfPageCount(pdfFile()), 2);
+    const QImage first = RenderPdfPage(pdfFile(), 1, Dpi);
+    for (int slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE(slot);
+        const QRectF marks = MarksAround(first, SlotMm(sheet, slot));
+        if (slot < 3)
+            EXPECT_TRUE(marks.isEmpty());
+        else
+            ExpectNear(marks, SlotMm(sheet, slot), 0.2);
+    }
+    const QImage second = RenderPdfPage(pdfFile(), 2, Dpi);
+    ExpectNear(MarksAround(second, SlotMm(sheet, 0)), SlotMm(sheet, 0), 0.2);
+    for (int slot = 1; slot < 10; ++slot)
+        EXPECT_TRUE(MarksAround(second, SlotMm(sheet, slot)).isEmpty()) << slot;
+    EXPECT_EQ(Messages(prompts), QStringList{NotFound});
+    EXPECT_EQ(PdfPageSizeMm(pdfFile(), 1).toSize(), QSize(210, 297));
+}
+
+// The calibration widens the pitch and moves the sheet; the drawn label keeps
+// its size. Slot 3 of a 2-column sheet with spaces 5, width 50, offset 10 and
+// corrections 0.5, 0.2 and -1 lies at x = 64.7 mm. The printer's row is found
+// whatever the letter case of its name.
+TEST_F(PrintRunTest, TheCalibrationOfThePrinterMovesEveryLabel)
+{
+    SheetSpec sheet = TwoByFive();
+    sheet.offsetRow = 12;
+    OpenProject({{{}}}, sheet);
+    AddBox(0, 0, 50, 25);
+    // MarginL, MarginT, SpaceCol, SpaceRow, LabelW, LabelH.
+    AddCalibration(QStringLiteral("pdf"), {-1, 0.5, 0.5, 0.25, 0.2, 0.1});
+    Print(MasterOnly(4));
+
+    EXPECT_TRUE(prompts.messages.isEmpty()) << Messages(prompts).join(u'|').toStdString();
+    const QImage page = RenderPdfPage(pdfFile(), 1, 600);
+    auto marks = [&](const QRectF& near) { return DarkBoxMm(page, 600, near.adjusted(-2, -2, 2, 2)); };
+    // Slot 3: column 1, row 1.
+    const QRectF slot3 = marks(SlotMm(sheet, 3));
+    EXPECT_NEAR(slot3.left(), 64.7, 0.05);
+    EXPECT_NEAR(slot3.width(), 50, 0.05);
+    EXPECT_NEAR(slot3.top(), (3 + 25 + 0.25 + 0.1) * 1 + 12 + 0.5, 0.05);
+    EXPECT_NEAR(slot3.height(), 25, 0.05);
+    const QRectF slot0 = marks(SlotMm(sheet, 0));
+    EXPECT_NEAR(slot0.left(), 9, 0.05);
+    EXPECT_NEAR(slot0.top(), 12.5, 0.05);
+    EXPECT_DOUBLE_EQ(PrinterCalibration::dblCalMarginL, -1);
+}
+
+TEST_F(PrintRunTest, WithoutACalibrationRowTheLabelsLieWhereTheSheetSays)
+{
+    const SheetSpec sheet = TwoByFive();
+    OpenProject({{{}}}, sheet);
+    AddBox(0, 0, 50, 25);
+    AddCalibration(QStringLiteral("Another Printer"), {5, 5, 5, 5, 5, 5});
+    Print(MasterOnly(2));
+
+    EXPECT_EQ(Messages(prompts), QStringList{NotFound});
+    const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+    ExpectNear(MarksAround(page, SlotMm(sheet, 1)), SlotMm(sheet, 1), 0.1);
+}
+
+// All designed labels, for each record in turn; the serial count counts
+// labels, not records; the date field is written once for the run.
+TEST_F(PrintRunTest, AllLabelsForEachRecordWithTheSerialCountingLabels)
+{
+    OpenProject({{{"serial"}}, {{"L1"}}, {{"L2"}}, {{"L3"}}});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    SetMergeData({QStringLiteral("Id"), QStringLiteral("Name")},
+                 {{"1", "Ann"}, {"2", "Bob"}, {"3", "Cy"}, {"4", "Di"}, {"5", "Eve"}, {"6", "Fay"}});
+    PrintRunSettings s;
+    s.intPrintMode = PrintRunSettings::AllLabels;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 4;
+    s.intLabelsPerSet = 3;
+    s.intStartRecord = 5;
+    s.intEndRecord = 6;
+    s.intStartPosition = 1;
+    s.intPrintTotal = 6;
+    Print(s);
+
+    ASSERT_EQ(PdfPageCount(pdfFile()), 1);
+    // Each label: the serial (object 1 of the master), its own text, the name.
+    EXPECT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 7),
+              (QStringList{"A-001 L1 Eve", "A-002 L2 Eve", "A-003 L3 Eve", "A-004 L1 Fay", "A-005 L2 Fay",
+                           "A-006 L3 Fay", ""}));
+
+    // Afterwards the master shows its fields again, and the page shown is the
+    // master, from its page database.
+    const drawctl::Objects objects = master().ActivePage().Objects();
+    EXPECT_EQ(objects.Item(1).Text().Value(), QStringLiteral("serial"));
+    EXPECT_EQ(objects.Item(2).Text().Value(), QStringLiteral("<Name>"));
+    EXPECT_EQ(window->Project->intCurSelectTab, 1);
+    EXPECT_TRUE(window->DrawCtl2->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty());
+}
+
+// Past the last record the merge fields print blank; a field the merge data
+// lacks ends the run.
+TEST_F(PrintRunTest, MergeFieldsPastTheLastRecordAreBlankAndAMissingFieldEndsTheRun)
+{
+    OpenProject({{{"Card"}}});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    SetMergeData({QStringLiteral("Name")}, {{"Ann"}, {"Bob"}});
+    PrintRunSettings s = MasterOnly(3);
+    s.intEndRecord = 2;
+    Print(s);
+    // The card's first text is its serial number.
+    EXPECT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 3), (QStringList{"A-001 Ann", "A-002 Bob", "A-003"}));
+
+    QFile::remove(pdfFile());
+    prompts.messages.clear();
+    AddMergeField(QStringLiteral("Town"), 2, 30);
+    Print(s);
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[1].prompt, QStringLiteral("The merge database has no field \"Town\"."));
+    const QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : "))) << log[0].toStdString();
+    // The master is as before the run.
+    EXPECT_EQ(master().ActivePage().Objects().Item(2).Text().Value(), QStringLiteral("<Name>"));
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->DrawCtl2->RedrawEnabled());
+}
+
+// The disc sheet leaves the master's objects 1 and 3 off every label; the
+// master has them again afterwards. Its labels print as 600-dpi rasters.
+TEST_F(PrintRunTest, TheDiscSheetLeavesOutObjectsOneAndThree)
+{
+    const SheetSpec sheet = TwoByFive();
+    OpenProject({{{"X1", "X2", "X3", "X4"}}}, sheet, QStringLiteral("QV212CD"));
+    const drawctl::Objects objects = master().ActivePage().Objects();
+    const QPointF places[] = {{2, 2}, {26, 2}, {2, 14}, {26, 14}};
+    for (int id = 1; id <= 4; ++id) {
+        objects.ItemById(id).Text().Font().setSize(20);
+        objects.ItemById(id).PlaceAt(places[id - 1].x(), places[id - 1].y());
+    }
+    Print(MasterOnly(2));
+
+    ASSERT_TRUE(window->windowTitle().contains(QStringLiteral("QV212CD")));
+    const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+    for (int slot = 0; slot < 2; ++slot) {
+        const QPointF at = SlotMm(sheet, slot).topLeft();
+        for (int id = 1; id <= 4; ++id) {
+            const QRectF near(at + places[id - 1], QSizeF(20, 9));
+            EXPECT_EQ(DarkBoxMm(page, Dpi, near).isEmpty(), id == 1 || id == 3) << "slot " << slot << " object " << id;
+        }
+    }
+    // The labels went as rasters, not as drawings.
+    QFile picture(PrintRun::LabelPictureFile());
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.read(2), QByteArray("BM"));
+    EXPECT_EQ(QImage(PrintRun::LabelPictureFile()).width(), qRound(50 / 25.4 * 600));
+    EXPECT_TRUE(WordsOn(pdfFile(), 1).isEmpty());
+    // The master has all four again.
+    EXPECT_EQ(objects.Count(), 4);
+    EXPECT_EQ(objects.ItemById(1).Text().Value(), QStringLiteral("X1"));
+    EXPECT_EQ(objects.ItemById(3).Text().Value(), QStringLiteral("X3"));
+}
+
+// A landscape project prints its columns as rows on a landscape page; the
+// layout reads as before afterwards.
+TEST_F(PrintRunTest, ALandscapeProjectPrintsFiveColumnsOfTwoRowsAndRestoresItsLayout)
+{
+    SheetSpec sheet = TwoByFive();
+    sheet.landscape = true;
+    OpenProject({{{}}}, sheet);
+    ASSERT_TRUE(window->DrawCtl1->ActivePage().Landscape());
+    AddBox(0, 0, 25, 50);   // the label turned: 25 wide, 50 high on the landscape page
+    Print(MasterOnly(10));
+
+    ASSERT_EQ(PdfPageCount(pdfFile()), 1);
+    EXPECT_EQ(PdfPageSizeMm(pdfFile(), 1).toSize(), QSize(297, 210));
+    const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+    // Exchanged: 5 columns 25 mm wide 3 mm apart from 12 mm, 2 rows 50 mm
+    // high 5 mm apart from 10 mm.
+    for (int slot = 0; slot < 10; ++slot) {
+        const QRectF expected(12 + (slot % 5) * 28.0, 10 + (slot / 5) * 55.0, 25, 50);
+        ExpectNear(MarksAround(page, expected), expected, 0.2);
+    }
+    const SheetLayout& layout = MainModule::sheetLayout;
+    EXPECT_EQ(layout.intNumCol, 2);
+    EXPECT_EQ(layout.intNumRow, 5);
+    EXPECT_DOUBLE_EQ(layout.dblLabelW, 50);
+    EXPECT_DOUBLE_EQ(layout.dblOffsetCol, 10);
+}
+
+// What goes to the label picture: the master canvas itself for the master
+// alone; the composed label view for the current label, the master's objects
+// in it as locked copies.
+TEST_F(PrintRunTest, TheMasterAloneIsExportedFromTheMasterCanvas)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    auto exported = [] {
+        QFile file(PrintRun::LabelPictureFile());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return drawctl::DecodeDrawingPicture(file.readAll()).drawing.objects;
+    };
+
+    Print(MasterOnly(1));
+    QList<drawctl::ObjectData> objects = exported();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].id, 1);
+    EXPECT_FALSE(objects[0].protection.locked);
+
+    PrintRunSettings current = MasterOnly(1);
+    current.intPrintMode = PrintRunSettings::CurrentLabel;
+    Print(current);
+    objects = exported();
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_TRUE(objects[0].protection.locked);
+    EXPECT_EQ(objects[0].text, QStringLiteral("A-001"));
+
+    // The current label, shown: its own objects over the master's.
+    window->btnMovePage[2]->click();
+    ASSERT_EQ(window->Project->intCurSelectTab, 2);
+    current.intFirstLabel = current.intLastLabel = 1;
+    Print(current);
+    objects = exported();
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects[1].text, QStringLiteral("Apples"));
+    EXPECT_EQ(window->Project->intCurSelectTab, 2);
+    EXPECT_TRUE(window->DrawCtl1->isVisible());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The page being edited is flushed before the run, and links to merge fields
+// whose object has gone are dropped; a serial whose object has gone is left
+// out and stops nothing.
+TEST_F(PrintRunTest, TheShownPageIsFlushedAndFieldsWithoutTheirObjectAreLeftOut)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    const int32_t gone = AddMergeField(QStringLiteral("Name"), 2, 20);
+    master().ActivePage().Objects().ItemById(gone).Delete();
+    master().ActivePage().Objects().ItemById(1).Delete();   // the serial's object
+    window->btnMovePage[2]->click();
+    window->DrawCtl1->ActivePage().Objects().AddText(QStringLiteral("Pears"), 2, 20);
+
+    PrintRunSettings s = MasterOnly(1);
+    s.intPrintMode = PrintRunSettings::CurrentLabel;
+    s.intFirstLabel = s.intLastLabel = 1;
+    Print(s);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 1), QStringList{"Apples Pears"});
+    EXPECT_EQ(window->Project->rs3.RecordCount(), 0);
+}
+
+// The run shows its progress window over everything else while it places
+// the labels, and closes it afterwards.
+TEST_F(PrintRunTest, TheProgressWindowCountsTheLabels)
+{
+    OpenProject({{{"Shop"}}});
+    // The calibration's message (no row for the printer) comes when the
+    // progress window is up and no label has been placed: look then.
+    struct Looking : Prompts::MessageBoxPrompter {
+        QString caption;
+        int maximum = -1, value = -1;
+        bool visible = false;
+        int MsgBox(const QString&, int, const QString&) override
+        {
+            if (auto* progress = ShownWindow<frmProgressPrint>()) {
+                visible = true;
+                caption = progress->windowTitle();
+                maximum = progress->ProgressBar1->maximum();
+                value = progress->ProgressBar1->value();
+            }
+            return Prompts::vbOK;
+        }
+    } looking;
+    Prompts::SetMessageBoxPrompter(&looking);
+    Print(MasterOnly(5));
+    Prompts::SetMessageBoxPrompter(&prompts);
+
+    EXPECT_TRUE(looking.visible);
+    EXPECT_EQ(looking.caption, QStringLiteral("Printing Progress"));
+    EXPECT_EQ(looking.maximum, 5);
+    EXPECT_EQ(looking.value, 0);
+    EXPECT_EQ(ShownWindow<frmProgressPrint>(), nullptr);
+
+    frmProgressPrint progress;
+    EXPECT_EQ(progress.size(), QSize(244, 44));   // 3660 x 660 twips
+    progress.ProgressBar1->setRange(0, 3);
+    progress.Step();
+    progress.Step();
+    EXPECT_EQ(progress.ProgressBar1->value(), 2);
+}
+
+// A printer that fails is reported once under the run's name, the run ends
+// through its failure path, and no PDF file is left half written: a file of
+// that name from before stays as it was.
+TEST_F(PrintRunTest, APrinterThatFailsEndsTheRunAndLeavesNoHalfWrittenPdf)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    QList<QStringList> records;
+    for (int i = 1; i <= 25; ++i)
+        records.append({QStringLiteral("N%1").arg(i)});
+    SetMergeData({QStringLiteral("Name")}, records);
+
+    // A folder that is not there.
+    window->PrintCtl1->setPdfFileName(app.file(QStringLiteral("missing/labels.pdf")));
+    PrintRunSettings s = MasterOnly(3);
+    s.intEndRecord = 25;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("missing/labels.pdf")))
+        << prompts.messages[0].prompt.toStdString();
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("cannot be written")));
+    EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);
+    QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : Printer error<<detail>> :")))
+        << log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("missing/labels.pdf"))));
+    EXPECT_FALSE(window->PrintCtl1->RunOpen());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->DrawCtl2->RedrawEnabled());
+    EXPECT_EQ(master().ActivePage().Objects().Item(2).Text().Value(), QStringLiteral("<Name>"));
+
+    // The run fails on its second sheet: record 26 is not there. The first
+    // sheet went nowhere, the earlier file stays.
+    window->PrintCtl1->setPdfFileName(pdfFile());
+    QFile before(pdfFile());
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("an earlier run");
+    before.close();
+    prompts.messages.clear();
+    s.intPrintTotal = 30;
+    s.intEndRecord = 30;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(app.read(QStringLiteral("out/Marquill Print.pdf")), QStringLiteral("an earlier run"));
+    EXPECT_EQ(QDir(app.file(QStringLiteral("out"))).entryList(QDir::Files), QStringList{"Marquill Print.pdf"});
+    log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[1].contains(QStringLiteral(" , printLabel: <<Error!!>> : Subscript out of range")))
+        << log[1].toStdString();
+    EXPECT_FALSE(window->PrintCtl1->RunOpen());
+}
+
+// A run of no labels sends no sheet.
+TEST_F(PrintRunTest, ARunOfNoLabelsPrintsNothing)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    Print(MasterOnly(0));
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+    EXPECT_EQ(Messages(prompts), QStringList{"Nothing was printed: the print settings give no labels to print."});
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty());
+}
+
+// A start position the sheet does not have prints nothing and says why.
+TEST_F(PrintRunTest, AStartPositionOffTheSheetIsRefused)
+{
+    OpenProject({{{"Shop"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    for (const int16_t start : {int16_t(0), int16_t(22)}) {
+        prompts.messages.clear();
+        Print(MasterOnly(3, start));
+        ASSERT_EQ(prompts.messages.size(), 1) << start;
+        EXPECT_EQ(prompts.messages[0].prompt,
+                  QStringLiteral("The start position %1 is not on the sheet: its labels are 1 to 21.").arg(start));
+        EXPECT_FALSE(QFile::exists(pdfFile()));
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_EQ(ErrorLogLines(app).size(), 2);
+    Print(MasterOnly(3, 21));
+    EXPECT_EQ(PdfPageCount(pdfFile()), 2);
+}
+
+// A label's page database that cannot be opened ends the run, reported as the
+// run's failure; the master shown stays as it was.
+TEST_F(PrintRunTest, ALabelThatCannotBeOpenedEndsTheRun)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    ASSERT_TRUE(QFile::remove(app.file(QStringLiteral("temp/subpak1.tmp"))));
+    PrintRunSettings s = MasterOnly(2);
+    s.intPrintMode = PrintRunSettings::AllLabels;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 2;
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    const QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : "))) << log[0].toStdString();
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+    EXPECT_EQ(window->Project->intCurSelectTab, 1);
+    EXPECT_EQ(master().ActivePage().Objects().Item(1).Text().Value(), QStringLiteral("Shop"));
+    EXPECT_TRUE(window->DrawCtl2->isVisible());
+}
