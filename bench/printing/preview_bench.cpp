@@ -11,6 +11,7 @@
 #include "printing/print_settings.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
+#include "printing/print_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +38,8 @@ void RenderOneSheet(benchmark::State& state, int16_t mode)
     settings.intStartPosition = 1;
     settings.intPrintTotal = 42;
 
-    SheetPreview preview(*window.Project, window);
-    window.Project->SaveCurLb(0);
+    SheetPreview& preview = *window.Previewing;
+    window.Printing->saveBeforePrint();
     Preview::state.blPreviewActive = false;
     preview.PrintPreview(1); // opens the window
     int16_t page = 1;

@@ -5,9 +5,11 @@
 #include "core/twips.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
-#include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
+#include "printing/print_commands.h"
 #include "printing/print_preview.h"
+#include "printing/print_run.h"
+#include "printing/run_state.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
 #include "runtime/conversion.h"
@@ -220,13 +222,10 @@ void MDIPrintPreview::Command1_Click(int index)
     case 0:
         // The print run composes from the work copies of the pages, with
         // their full pictures, which closing the preview puts back first.
-        if (m_owner.GetUserPrintDetail)
-            m_owner.GetUserPrintDetail();
+        PrintCommands::GetUserPrintDetail(m_owner.Run());
         close();
-        if (m_owner.printLabel)
-            m_owner.printLabel();
-        if (m_owner.UnloadPrintDialog)
-            m_owner.UnloadPrintDialog();
+        m_owner.Run().printLabel();
+        PrintCommands::UnloadPrintDialog();
         break;
     case 1: ShowPrevPage(); break;
     case 2: ShowNextPage(); break;
@@ -238,8 +237,7 @@ void MDIPrintPreview::Command1_Click(int index)
 void MDIPrintPreview::closeWithPrintDialog()
 {
     close();
-    if (m_owner.UnloadPrintDialog)
-        m_owner.UnloadPrintDialog();
+    PrintCommands::UnloadPrintDialog();
 }
 
 void MDIPrintPreview::ShowNextPage()

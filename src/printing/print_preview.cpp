@@ -5,13 +5,16 @@
 #include "core/sheet_layout.h"
 #include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
-#include "mergedb/merge_state.h"
 #include "objects/field_objects.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
 #include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
+#include "printing/print_commands.h"
+#include "printing/print_run.h"
+#include "printing/run_fields.h"
+#include "printing/run_state.h"
 #include "printing/sheet_slots.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
@@ -19,8 +22,10 @@
 #include "runtime/runtime_error.h"
 
 #include <QPainter>
+#include <QList>
 #include <QProgressBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,35 +43,6 @@ void emptyCanvas(drawctl::DrawCtl* canvas)
     canvas->ActivePage().Selection().Delete();
 }
 
-// The merge fields of the master, from the record of the label being
-// composed: one blank past the last record of the run.
-void fillMergeFields(const FieldObjects& fields, ADODB::Recordset rs3, const PrintRunState& run,
-                     const PrintRunSettings& settings)
-{
-    if (rs3.RecordCount() <= 0)
-        return;
-    for (rs3.MoveFirst(); !rs3.EndOfFile(); rs3.MoveNext()) {
-        QString text = QStringLiteral(" ");
-        if (run.record <= settings.intEndRecord) {
-            if (!MergeDb::objDbFields)
-                throw RuntimeError(ErrNo::ObjectNotSet);
-            const int32_t field = FieldNameId(rs3.Fields()["DbFieldname"].Value().toString());
-            text = MergeDb::objDbFields->MyField(field)->FieldData(run.record);
-        }
-        fields.SetFieldText(rs3.Fields()["ObjID"].Value().toInt(), text);
-    }
-}
-
-// The serial fields for the labels counted so far; the count goes on by one
-// when the project has any.
-void fillSerialFields(const FieldObjects& fields, const ADODB::Recordset& rs5, PrintRunState& run)
-{
-    if (rs5.RecordCount() <= 0)
-        return;
-    fields.WriteSerialFields(run.serialCount);
-    run.serialCount = Runtime::CInt(run.serialCount + 1.0);
-}
-
 // A white image of `widthTwips` × `heightTwips`.
 QImage whiteImage(double widthTwips, double heightTwips)
 {
@@ -76,13 +52,49 @@ QImage whiteImage(double widthTwips, double heightTwips)
     return image;
 }
 
+// The previews of the print runs there are: one a main window.
+QList<SheetPreview*> previews;
+
 } // namespace
 
-SheetPreview::SheetPreview(LabelProject& project, ProjectHost& host) : m_project(project), m_host(host) {}
+SheetPreview::SheetPreview(LabelProject& project, ProjectHost& host, PrintRun& run)
+    : m_project(project), m_host(host), m_run(run)
+{
+    previews.append(this);
+}
 
 SheetPreview::~SheetPreview()
 {
+    previews.removeOne(this);
     delete m_window;
+}
+
+MDIPrintPreview* SheetPreview::Window() const
+{
+    return m_window;
+}
+
+SheetPreview* SheetPreview::Of(const PrintRun& run)
+{
+    for (SheetPreview* preview : std::as_const(previews))
+        if (&preview->m_run == &run)
+            return preview;
+    return nullptr;
+}
+
+void SheetPreview::ShowPreview(const QString& procedure)
+{
+    if (m_rendering)
+        return;
+    Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+        // The settings that could be computed are used; a failure among
+        // them has been reported.
+        PrintCommands::GetUserPrintDetail(m_run);
+        FieldObjects(*m_project.pdMaster, m_project.rs3, m_project.rs4, m_project.rs5).OptimizeTagDB();
+        Preview::state.blPreviewActive = false;
+        m_run.saveBeforePrint();
+    });
+    PrintPreview(1);
 }
 
 void SheetPreview::openWindow()
@@ -108,6 +120,8 @@ void SheetPreview::renderSheet(int16_t pageid)
     SheetLayout& layout = MainModule::sheetLayout;
     const PrintRunSettings& settings = PrintSettings::settings;
     Preview::PreviewState& preview = Preview::state;
+
+    CheckStartPosition(settings.intStartPosition, layout.intLabelPerSheet);
 
     // However the rendering ends, the user can go on: the pointer is the
     // default one again, the progress window is gone, and a layout
@@ -173,8 +187,9 @@ void SheetPreview::renderSheet(int16_t pageid)
         project.showMasterPD();
         master.Close();
     }
-    const FieldObjects fields(*project.pdMaster, project.rs3, project.rs4, project.rs5);
-    fields.WriteDateTimeFields();
+    RunFields fields(project);
+    fields.Objects().WriteDateTimeFields();
+    fields.ReadRows();
 
     // The label is drawn at the sheet image's scale: the painter's
     // millimetres of its device, scaled to 3.75 pixels each.
@@ -193,8 +208,8 @@ void SheetPreview::renderSheet(int16_t pageid)
                 emptyCanvas(project.pdWork);
                 emptyCanvas(project.pdLabel);
             }
-            fillMergeFields(fields, project.rs3, run, settings);
-            fillSerialFields(fields, project.rs5, run);
+            fields.FillMergeFields(run.record, settings.intEndRecord);
+            fields.FillSerialFields(run.serialCount);
             project.showWorkingPD();
             label.Close();
         }
@@ -232,7 +247,7 @@ void SheetPreview::renderSheet(int16_t pageid)
     }
     onSheet.end();
 
-    fields.ResetFieldText();
+    fields.Objects().ResetFieldText();
     if (landscape) {
         RestoreLayout();
         rendering.swapped = false;

@@ -10,38 +10,44 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
-#include <functional>
 
 class LabelProject;
 class MDIPrintPreview;
+class PrintRun;
 class ProjectHost;
 
 class SheetPreview {
 public:
-    SheetPreview(LabelProject& project, ProjectHost& host);
+    // The preview of `run`, the print run of the project.
+    SheetPreview(LabelProject& project, ProjectHost& host, PrintRun& run);
     ~SheetPreview();
     SheetPreview(const SheetPreview&) = delete;
     SheetPreview& operator=(const SheetPreview&) = delete;
+
+    // The preview of a print run, nullptr when it has none.
+    static SheetPreview* Of(const PrintRun& run);
+
+    // The Print Preview command, of the File menu, the tool bar and the
+    // print dialog: the print dialog's settings, merge-field links whose
+    // object has gone dropped, the page shown flushed, and sheet 1 rendered
+    // in the preview window, opened anew. A failure before the rendering is
+    // reported under `procedure`.
+    void ShowPreview(const QString& procedure);
 
     // Renders sheet `pageid` (1-based). A failure is reported as
     // "PrintPreview"; the rendering stops there and the window stays open.
     void PrintPreview(int16_t pageid);
 
     // The preview window while it is open.
-    MDIPrintPreview* Window() const { return m_window; }
+    MDIPrintPreview* Window() const;
     // A sheet is being rendered.
     bool Rendering() const { return m_rendering; }
 
     LabelProject& Project() const { return m_project; }
     ProjectHost& Host() const { return m_host; }
-
-    // What the preview window's buttons run in the main window: Print
-    // takes the print dialog's settings and runs the print run; Close and
-    // Print end by unloading the print dialog.
-    std::function<void()> GetUserPrintDetail;
-    std::function<void()> printLabel;
-    std::function<void()> UnloadPrintDialog;
+    PrintRun& Run() const { return m_run; }
 
     // The label being rendered, white, at the sheet image's scale.
     QImage Picture1;
@@ -52,6 +58,7 @@ private:
 
     LabelProject& m_project;
     ProjectHost& m_host;
+    PrintRun& m_run;
     QPointer<MDIPrintPreview> m_window;
     bool m_rendering = false;
 };

@@ -5,6 +5,7 @@
 #include "printing/MDIPrintPreview.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
+#include "printing/print_run.h"
 
 #include <QAction>
 
@@ -12,7 +13,6 @@ PreviewTest::PreviewTest() = default;
 
 PreviewTest::~PreviewTest()
 {
-    preview.reset();
     window.reset();
 }
 
@@ -25,14 +25,13 @@ void PreviewTest::OpenProject(const PreviewProjectSpec& spec)
     prompts.fileAnswers.enqueue(path);
     window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     ASSERT_TRUE(MainModule::blProjectOpen);
-    preview = std::make_unique<SheetPreview>(*window->Project, *window);
+    preview = window->Previewing.get();
 }
 
 void PreviewTest::StartPreview()
 {
     Preview::state.blPreviewActive = false;
-    window->DrawEnable(false);
-    window->Project->SaveCurLb(static_cast<int16_t>(window->Project->intCurSelectTab - 1));
+    window->Printing->saveBeforePrint();
     preview->PrintPreview(1);
 }
 

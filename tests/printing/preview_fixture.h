@@ -30,13 +30,15 @@ protected:
 
     // Writes, opens and shows the project in a new main window.
     void OpenProject(const PreviewProjectSpec& spec = {});
-    // The preview steps of the Print Preview command, without the dialog:
-    // the settings as given, the page shown flushed, sheet 1 rendered.
+    // The preview steps of the Print Preview command with the settings as
+    // they stand, not from the print dialog: the page shown flushed, sheet 1
+    // rendered.
     void StartPreview();
     MDIPrintPreview* Preview() const;
 
     ProjectAppDir app;
     ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;
-    std::unique_ptr<SheetPreview> preview;
+    // The main window's preview.
+    SheetPreview* preview = nullptr;
 };

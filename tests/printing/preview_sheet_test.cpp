@@ -2,6 +2,7 @@
 // and where the labels lie on the sheet image.
 
 #include "printing/preview_sheet.h"
+#include "printing/run_state.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
+#include "printing/print_settings.h"
 
 #include <QAction>
 #include <QComboBox>
