@@ -2,17 +2,76 @@
 
 #include "core/main_module.h"
 #include "editor/frmMain.h"
+#include "printctl/printctl.h"
 #include "printing/MDIPrintPreview.h"
+#include "printing/frmPagePreview.h"
+#include "printing/frmProgress.h"
 #include "printing/preview_state.h"
 #include "printing/print_preview.h"
 #include "printing/print_run.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QToolBar>
+#include <utility>
 
-PreviewTest::PreviewTest() = default;
+PrintRunSettings MasterRun(int16_t total, int16_t startPosition)
+{
+    PrintRunSettings s;
+    s.intPrintMode = PrintRunSettings::MasterOnly;
+    s.intLabelsPerSet = 1;
+    s.intStartRecord = 1;
+    s.intEndRecord = total;
+    s.intStartPosition = startPosition;
+    s.intPrintTotal = total;
+    return s;
+}
+
+PrintRunSettings AllLabelsRun(int16_t records, int16_t startPosition)
+{
+    PrintRunSettings s;
+    s.intPrintMode = PrintRunSettings::AllLabels;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 3;
+    s.intLabelsPerSet = 2;
+    s.intStartRecord = 1;
+    s.intEndRecord = records;
+    s.intStartPosition = startPosition;
+    s.intPrintTotal = int16_t(records * 2);
+    return s;
+}
+
+LabelsOfSheet::LabelsOfSheet(MDIPrintPreview* preview, drawctl::DrawCtl* rendered)
+{
+    QObject::connect(preview->Progress->ProgressBar1, &QProgressBar::valueChanged, preview,
+                     [this, rendered](int value) {
+                         if (value > 0)
+                             m_labels.append(Texts(rendered).join(u'|'));
+                     });
+}
+
+QStringList LabelsOfSheet::Take()
+{
+    return std::exchange(m_labels, {});
+}
+
+PreviewTest::PreviewTest()
+{
+    for (const char* name : {"marquill.ini", "labelblnk.ini"})
+        QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
+    qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
+    QDir().mkpath(app.file(QStringLiteral("out")));
+}
 
 PreviewTest::~PreviewTest()
 {
+    QApplication::closeAllWindows();
     window.reset();
 }
 
@@ -22,6 +81,7 @@ void PreviewTest::OpenProject(const PreviewProjectSpec& spec)
     WritePreviewProject(path, spec);
     window = std::make_unique<frmMain>();
     window->show();
+    window->PrintCtl1->setPdfFileName(PdfFile());
     prompts.fileAnswers.enqueue(path);
     window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     ASSERT_TRUE(MainModule::blProjectOpen);
@@ -40,3 +100,34 @@ MDIPrintPreview* PreviewTest::Preview() const
     return preview ? preview->Window() : nullptr;
 }
 
+
+void PreviewTest::Click(Button button)
+{
+    QToolBar* bar = Preview()->Toolbar1;
+    QTest::mouseClick(bar->widgetForAction(Preview()->Command1[button]), Qt::LeftButton);
+}
+
+bool PreviewTest::Enabled(Button button) const
+{
+    return Preview()->Command1[button]->isEnabled();
+}
+
+QString PreviewTest::Status() const
+{
+    return Preview()->StatusPanel1->text();
+}
+
+QImage PreviewTest::Sheet() const
+{
+    return Preview()->PagePreview->Image1Picture();
+}
+
+QSize PreviewTest::SheetWindowSize() const
+{
+    return Preview()->PagePreview->parentWidget()->size();
+}
+
+void PreviewTest::DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -3,38 +3,64 @@
 // preview it owns.
 
 #include "preview_project.h"
+#include "print_run_fixture.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
-
-// Texts in failure messages as text.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 class frmMain;
 class MDIPrintPreview;
 class SheetPreview;
 
+// Master only, records 1 to `total`, from `startPosition`: from slot 5 of
+// the 3 x 7 sheet 17 labels on the first sheet, 13 on the second.
+PrintRunSettings MasterRun(int16_t total = 30, int16_t startPosition = 5);
+// All designed labels (two), one set per record.
+PrintRunSettings AllLabelsRun(int16_t records, int16_t startPosition = 1);
+
+// What each label of a sheet gets, watched as each is placed on the sheet:
+// the texts of the drawing rendered, joined with "|".
+class LabelsOfSheet {
+public:
+    LabelsOfSheet(MDIPrintPreview* preview, drawctl::DrawCtl* rendered);
+    // The labels since the last call.
+    QStringList Take();
+
+private:
+    QStringList m_labels;
+};
+
 class PreviewTest : public ::testing::Test {
 protected:
+    // Beside the program the settings databases; no print server.
     PreviewTest();
     ~PreviewTest() override;
 
-    // Writes, opens and shows the project in a new main window.
+    // Writes, opens and shows the project in a new main window, which
+    // prints to the "PDF" printer into PdfFile().
     void OpenProject(const PreviewProjectSpec& spec = {});
     // The preview steps of the Print Preview command with the settings as
     // they stand, not from the print dialog: the page shown flushed, sheet 1
     // rendered.
     void StartPreview();
     MDIPrintPreview* Preview() const;
+
+    // The preview window's buttons, and what it shows.
+    enum Button { Print = 0, Previous = 1, Next = 2, Close = 3 };
+    void Click(Button button);
+    bool Enabled(Button button) const;
+    QString Status() const;
+    QImage Sheet() const;
+    QSize SheetWindowSize() const;
+    // Lets a window closed by the preview go.
+    static void DeleteClosedWindows();
+    QString PdfFile() const { return app.file(QStringLiteral("out/labels.pdf")); }
 
     ProjectAppDir app;
     ScriptedPrompts prompts;

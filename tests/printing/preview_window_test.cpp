@@ -29,37 +29,6 @@
 
 namespace {
 
-enum Button { Print = 0, Previous = 1, Next = 2, Close = 3 };
-
-// Master only, records 1 to 30, from slot 5 of the 3 x 7 sheet: 17 labels
-// on the first sheet, 13 on the second.
-PrintRunSettings MasterRun(int16_t total = 30, int16_t startPosition = 5)
-{
-    PrintRunSettings s;
-    s.intPrintMode = PrintRunSettings::MasterOnly;
-    s.intLabelsPerSet = 1;
-    s.intStartRecord = 1;
-    s.intEndRecord = total;
-    s.intStartPosition = startPosition;
-    s.intPrintTotal = total;
-    return s;
-}
-
-// All designed labels (two), one set per record.
-PrintRunSettings AllLabelsRun(int16_t records, int16_t startPosition = 1)
-{
-    PrintRunSettings s;
-    s.intPrintMode = PrintRunSettings::AllLabels;
-    s.intFirstLabel = 1;
-    s.intLastLabel = 3;
-    s.intLabelsPerSet = 2;
-    s.intStartRecord = 1;
-    s.intEndRecord = records;
-    s.intStartPosition = startPosition;
-    s.intPrintTotal = int16_t(records * 2);
-    return s;
-}
-
 bool IsWhite(const QImage& image, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -69,20 +38,7 @@ bool IsWhite(const QImage& image, const QRect& area)
     return true;
 }
 
-class PreviewWindow : public PreviewTest {
-protected:
-    void Click(Button button)
-    {
-        QToolBar* bar = Preview()->Toolbar1;
-        QTest::mouseClick(bar->widgetForAction(Preview()->Command1[button]), Qt::LeftButton);
-    }
-    bool Enabled(Button button) const { return Preview()->Command1[button]->isEnabled(); }
-    QString Status() const { return Preview()->StatusPanel1->text(); }
-    QImage Sheet() const { return Preview()->PagePreview->Image1Picture(); }
-    QSize SheetWindowSize() const { return Preview()->PagePreview->parentWidget()->size(); }
-    // Lets a window closed by the preview go.
-    static void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
+using PreviewWindow = PreviewTest;
 
 TEST_F(PreviewWindow, OpensOnTheFirstSheetFittedToTheWindow)
 {
@@ -182,25 +138,6 @@ TEST_F(PreviewWindow, TheZoomBoxScalesTheSheetImage)
     EXPECT_EQ(Preview()->PagePreview->Image1->size(), QSize(788, 1114));
     EXPECT_EQ(Sheet().cacheKey(), rendered); // not rendered again
 }
-
-// What each label of a sheet gets, watched as each is placed on the sheet:
-// the texts of the drawing rendered.
-class LabelsOfSheet {
-public:
-    LabelsOfSheet(MDIPrintPreview* preview, drawctl::DrawCtl* rendered)
-    {
-        QObject::connect(preview->Progress->ProgressBar1, &QProgressBar::valueChanged, preview,
-                         [this, rendered](int value) {
-                             if (value > 0)
-                                 m_labels.append(Texts(rendered).join(u'|'));
-                         });
-    }
-    // The labels since the last call.
-    QStringList Take() { return std::exchange(m_labels, {}); }
-
-private:
-    QStringList m_labels;
-};
 
 TEST_F(PreviewWindow, EachSheetHasTheLabelsOfTheRunAtThatSheet)
 {
