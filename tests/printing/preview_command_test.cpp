@@ -140,8 +140,8 @@ TEST_F(PreviewCommand, APreviewedSheetHoldsTheLabelsThePrintRunPutsThere)
     window->Printing->saveBeforePrint();
     window->Printing->printLabel();
     EXPECT_EQ(Prompts(prompts), QStringList{NotFound});
-    const QList<PdfWord> printed = PdfWords(PdfFile());
-    ASSERT_EQ(PdfPageCount(PdfFile()), 2);
+    const QList<PdfWord> printed = PdfWords(pdfFile());
+    ASSERT_EQ(PdfPageCount(pdfFile()), 2);
 
     PrintSettings::settings = run;
     StartPreview();
@@ -176,8 +176,8 @@ TEST_F(PreviewCommand, PrintPrintsTheRunAndClosesThePreview)
 
     // The run of the dialog's settings: 30 records of the master, its
     // barcode and fields drawn from the work copy.
-    ASSERT_EQ(PdfPageCount(PdfFile()), 2);
-    const QMap<int, QStringList> first = WordsBySlot(PdfWords(PdfFile()), 1);
+    ASSERT_EQ(PdfPageCount(pdfFile()), 2);
+    const QMap<int, QStringList> first = WordsBySlot(PdfWords(pdfFile()), 1);
     EXPECT_EQ(first.size(), 21);
     EXPECT_EQ(first.value(0), (QStringList{"1", "1", "A-001", "City", "Name"}));
     EXPECT_EQ(Texts(window->DrawCtl2).mid(0, 3), (QStringList{"<A-001>", "<Name>", "<City>"}));

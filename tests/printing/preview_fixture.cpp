@@ -11,10 +11,7 @@
 #include "printing/print_run.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -23,13 +20,8 @@
 
 PrintRunSettings MasterRun(int16_t total, int16_t startPosition)
 {
-    PrintRunSettings s;
-    s.intPrintMode = PrintRunSettings::MasterOnly;
-    s.intLabelsPerSet = 1;
-    s.intStartRecord = 1;
+    PrintRunSettings s = MasterOnly(total, startPosition);
     s.intEndRecord = total;
-    s.intStartPosition = startPosition;
-    s.intPrintTotal = total;
     return s;
 }
 
@@ -61,27 +53,13 @@ QStringList LabelsOfSheet::Take()
     return std::exchange(m_labels, {});
 }
 
-PreviewTest::PreviewTest()
-{
-    for (const char* name : {"marquill.ini", "labelblnk.ini"})
-        QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
-    qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
-    QDir().mkpath(app.file(QStringLiteral("out")));
-}
-
-PreviewTest::~PreviewTest()
-{
-    QApplication::closeAllWindows();
-    window.reset();
-}
-
 void PreviewTest::OpenProject(const PreviewProjectSpec& spec)
 {
     const QString path = app.file(QStringLiteral("labels.lbl"));
     WritePreviewProject(path, spec);
     window = std::make_unique<frmMain>();
     window->show();
-    window->PrintCtl1->setPdfFileName(PdfFile());
+    window->PrintCtl1->setPdfFileName(pdfFile());
     prompts.fileAnswers.enqueue(path);
     window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     ASSERT_TRUE(MainModule::blProjectOpen);

@@ -1,20 +1,15 @@
 #pragma once
-// The print preview tests: a main window with a project open and the
-// preview it owns.
+// The print preview tests: a main window with a project open, ready to
+// print, and the preview it owns.
 
 #include "preview_project.h"
 #include "print_run_fixture.h"
-#include "support/project_fixture.h"
-#include "support/scripted_prompts.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
 
-class frmMain;
 class MDIPrintPreview;
 class SheetPreview;
 
@@ -36,14 +31,10 @@ private:
     QStringList m_labels;
 };
 
-class PreviewTest : public ::testing::Test {
+class PreviewTest : public PrintRunTest {
 protected:
-    // Beside the program the settings databases; no print server.
-    PreviewTest();
-    ~PreviewTest() override;
-
     // Writes, opens and shows the project in a new main window, which
-    // prints to the "PDF" printer into PdfFile().
+    // prints to the "PDF" printer into pdfFile().
     void OpenProject(const PreviewProjectSpec& spec = {});
     // The preview steps of the Print Preview command with the settings as
     // they stand, not from the print dialog: the page shown flushed, sheet 1
@@ -60,11 +51,7 @@ protected:
     QSize SheetWindowSize() const;
     // Lets a window closed by the preview go.
     static void DeleteClosedWindows();
-    QString PdfFile() const { return app.file(QStringLiteral("out/labels.pdf")); }
 
-    ProjectAppDir app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> window;
     // The main window's preview.
     SheetPreview* preview = nullptr;
 };
