@@ -5,14 +5,14 @@
 #include "core/twips.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
+#include "printing/int16_arithmetic.h"
 #include "printing/preview_state.h"
 #include "printing/print_commands.h"
 #include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/run_state.h"
-#include "project/label_project.h"
-#include "project/project_host.h"
 #include "runtime/conversion.h"
+#include "runtime/runtime_error.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,7 +243,7 @@ void MDIPrintPreview::closeWithPrintDialog()
 void MDIPrintPreview::ShowNextPage()
 {
     Guarded(QStringLiteral("MDIPrintPreview.ShowNextPage"), ErrorOrigin::Elsewhere, [&] {
-        intCurPage = Runtime::CInt(intCurPage + 1.0);
+        intCurPage = Int16::Add(intCurPage, 1);
         if (intCurPage > intPageCount) {
             intCurPage = intPageCount;
         } else {
@@ -260,7 +260,7 @@ void MDIPrintPreview::ShowNextPage()
 void MDIPrintPreview::ShowPrevPage()
 {
     Guarded(QStringLiteral("MDIPrintPreview.ShowPrevPage"), ErrorOrigin::Elsewhere, [&] {
-        intCurPage = Runtime::CInt(intCurPage - 1.0);
+        intCurPage = Int16::Sub(intCurPage, 1);
         if (intCurPage >= 1) {
             ShowProgress();
             m_owner.PrintPreview(intCurPage);
@@ -303,7 +303,6 @@ void MDIPrintPreview::FinishPendingClose()
 
 void MDIPrintPreview::MDIForm_Unload()
 {
-    ProjectHost& host = m_owner.Host();
     Guarded(QStringLiteral("MDIPrintPreview.MDIForm_Unload"), ErrorOrigin::Elsewhere, [&] {
         PagePreview->SetImage1Picture(QImage());
         HideProgress();
@@ -311,25 +310,7 @@ void MDIPrintPreview::MDIForm_Unload()
         Preview::state.blPreviewActive = false;
         if (m_mainWindow)
             m_mainWindow->setEnabled(true);
-
-        // The editor's canvases get the work copies back, with their full
-        // pictures; the canvases paint again however this ends.
-        LabelProject& project = m_owner.Project();
-        if (!MainModule::blProjectOpen || !project.pdMaster || !project.pdWork)
-            return;
-        host.DrawEnable(false);
-        struct CanvasesOn {
-            ProjectHost& host;
-            ~CanvasesOn() { host.DrawEnable(true); }
-        } canvasesOn{host};
-        project.OpenCurLb(0);
-        project.ReadBlob(QStringLiteral("master"));
-        project.showMasterPD();
-        if (project.intCurSelectTab >= 2) {
-            project.OpenCurLb(static_cast<int16_t>(project.intCurSelectTab - 1));
-            project.ReadBlob(QStringLiteral("label"));
-            project.showWorkingPD();
-        }
+        m_owner.ReloadWorkCopies();
     });
 }
 

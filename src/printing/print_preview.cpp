@@ -9,6 +9,7 @@
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
+#include "printing/int16_arithmetic.h"
 #include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
 #include "printing/print_commands.h"
@@ -18,11 +19,9 @@
 #include "printing/sheet_slots.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
-#include "runtime/conversion.h"
-#include "runtime/runtime_error.h"
 
-#include <QPainter>
 #include <QList>
+#include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
 #include <utility>
@@ -109,9 +108,43 @@ void SheetPreview::PrintPreview(int16_t pageid)
     // Nothing renders while a sheet is rendering.
     if (m_rendering)
         return;
-    Guarded(QStringLiteral("PrintPreview"), ErrorOrigin::MainWindow, [&] { renderSheet(pageid); });
+    const QString procedure = QStringLiteral("PrintPreview");
+    const int16_t keptTab = m_project.intCurSelectTab;
+    try {
+        renderSheet(pageid);
+    } catch (...) {
+        ErrorHandler::ReportCurrent(procedure, ErrorOrigin::MainWindow);
+        // The report enables the main window: the editor gets its pages
+        // back as they are stored, so that nothing of the rendering (the
+        // master's thumb copy with its fields filled, a label flushed for
+        // the preview) is edited or saved.
+        Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+            m_project.intCurSelectTab = keptTab;
+            ReloadWorkCopies();
+        });
+    }
     if (m_window)
         m_window->FinishPendingClose();
+}
+
+void SheetPreview::ReloadWorkCopies()
+{
+    if (!MainModule::blProjectOpen || !m_project.pdMaster || !m_project.pdWork)
+        return;
+    m_host.DrawEnable(false);
+    // The canvases paint again however this ends.
+    struct CanvasesOn {
+        ProjectHost& host;
+        ~CanvasesOn() { host.DrawEnable(true); }
+    } canvasesOn{m_host};
+    m_project.OpenCurLb(0);
+    m_project.ReadBlob(QStringLiteral("master"));
+    m_project.showMasterPD();
+    if (m_project.intCurSelectTab >= 2) {
+        m_project.OpenCurLb(static_cast<int16_t>(m_project.intCurSelectTab - 1));
+        m_project.ReadBlob(QStringLiteral("label"));
+        m_project.showWorkingPD();
+    }
 }
 
 void SheetPreview::renderSheet(int16_t pageid)
@@ -224,8 +257,8 @@ void SheetPreview::renderSheet(int16_t pageid)
         const QRect slot = SlotPixels(run.slot, layout);
         onSheet.drawImage(slot.topLeft(), Picture1, QRect(QPoint(0, 0), slot.size()));
 
-        run.slot = Runtime::CInt(run.slot + 1.0);
-        run.placed = Runtime::CInt(run.placed + 1.0);
+        run.slot = Int16::Add(run.slot, 1);
+        run.placed = Int16::Add(run.placed, 1);
         bar->setValue(bar->value() + 1);
         bar->repaint();
         AdvanceToNextLabel(run, settings);

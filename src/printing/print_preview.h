@@ -37,8 +37,14 @@ public:
     void ShowPreview(const QString& procedure);
 
     // Renders sheet `pageid` (1-based). A failure is reported as
-    // "PrintPreview"; the rendering stops there and the window stays open.
+    // "PrintPreview": the rendering stops there, the window stays open, and
+    // the editor gets its pages back (ReloadWorkCopies).
     void PrintPreview(int16_t pageid);
+
+    // The editor's canvases get the work copies of the master and of the
+    // page shown back, with their full pictures, from the page databases;
+    // the page shown's database stays open. Nothing without a project.
+    void ReloadWorkCopies();
 
     // The preview window while it is open.
     MDIPrintPreview* Window() const;

@@ -186,6 +186,8 @@ TEST_F(PreviewCommand, PrintPrintsTheRunAndClosesThePreview)
 TEST_F(PreviewCommand, AStartPositionOffTheSheetIsRefused)
 {
     OpenProject();
+    window->Project->GoLast();
+    const QStringList shown = Texts(window->DrawCtl1);
     PrintSettings::settings = MasterRun(30, 22);
     StartPreview();
     EXPECT_FALSE(Preview());
@@ -196,6 +198,8 @@ TEST_F(PreviewCommand, AStartPositionOffTheSheetIsRefused)
     EXPECT_EQ(MainModule::ScreenMousePointer(), MainModule::vbDefault);
     for (drawctl::DrawCtl* canvas : {window->DrawCtl1, window->DrawCtl2})
         EXPECT_TRUE(canvas->RedrawEnabled());
+    // The label flushed for the preview is shown again, over the master.
+    EXPECT_EQ(Texts(window->DrawCtl1), shown);
 }
 
 } // namespace

@@ -267,6 +267,7 @@ TEST_F(PreviewWindow, AFailedRenderingIsReportedAndLeavesTheLayoutAsItWas)
     PreviewProjectSpec spec;
     spec.landscape = true;
     OpenProject(spec);
+    window->Project->GoLast();
     PrintSettings::settings = AllLabelsRun(15);
     StartPreview();
     ASSERT_TRUE(Preview());
@@ -275,6 +276,10 @@ TEST_F(PreviewWindow, AFailedRenderingIsReportedAndLeavesTheLayoutAsItWas)
     QFile::remove(app.file(QStringLiteral("temp/thumb_2.tmp")));
     Click(Next);
     ASSERT_EQ(prompts.messages.size(), 1);
+    // The editor, enabled by the report, has its pages as they are stored.
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(window->Project->intCurSelectTab, 3);
+    EXPECT_EQ(Texts(window->DrawCtl1), (QStringList{"<A-001>", "<Name>", "<City>", "", "label 2"}));
     EXPECT_TRUE(Preview() && Preview()->isVisible());
     EXPECT_FALSE(Preview()->Progress->isVisible());
     EXPECT_EQ(MainModule::ScreenMousePointer(), MainModule::vbDefault);
