@@ -1,6 +1,5 @@
 #include "printing/MDIPrintPreview.h"
 #include "core/error_handler.h"
-#include "core/main_module.h"
 #include "core/sheet_layout.h"
 #include "core/twips.h"
 #include "printing/frmPagePreview.h"
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
