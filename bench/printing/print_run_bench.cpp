@@ -7,7 +7,6 @@
 #include "ado/drawing_blob.h"
 #include "barctl/barctl.h"
 #include "core/main_module.h"
-#include "core/prompts.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "mergedb/clsFields.h"
@@ -17,7 +16,6 @@
 #include "printing/print_settings.h"
 #include "runtime/file_system.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,16 +26,6 @@
 namespace {
 
 constexpr int Records = 10000;
-
-// Anything that would ask the user fails the benchmark instead.
-class NoQuestions : public Prompts::MessageBoxPrompter {
-public:
-    int MsgBox(const QString& prompt, int, const QString&) override
-    {
-        qFatal("unexpected message: %s", qPrintable(prompt));
-        return Prompts::vbOK;
-    }
-};
 
 QByteArray masterDrawing()
 {
@@ -196,15 +184,3 @@ void PrintRunToPdf(benchmark::State& state)
 BENCHMARK(PrintRunToPdf)->ArgName("labels")->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NoQuestions noQuestions;
-    Prompts::SetMessageBoxPrompter(&noQuestions);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

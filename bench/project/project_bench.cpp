@@ -4,12 +4,10 @@
 #include "ado/ado.h"
 #include "ado/drawing_blob.h"
 #include "core/main_module.h"
-#include "core/prompts.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "runtime/file_system.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <map>
@@ -17,16 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Anything that would ask the user fails the benchmark instead.
-class NoQuestions : public Prompts::MessageBoxPrompter {
-public:
-    int MsgBox(const QString& prompt, int, const QString&) override
-    {
-        qFatal("unexpected message: %s", qPrintable(prompt));
-        return Prompts::vbOK;
-    }
-};
 
 QByteArray labelDrawing(int label)
 {
@@ -144,15 +132,3 @@ void SwitchPage(benchmark::State& state)
 BENCHMARK(SwitchPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    NoQuestions noQuestions;
-    Prompts::SetMessageBoxPrompter(&noQuestions);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
 #include "mergedb/merge_state.h"
+#include "printing/preview_state.h"
 #include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
 #include "printing/sheet_slots.h"
@@ -21,6 +22,7 @@ void ResetState()
     PrinterCalibration::Reset(); // the corrections of the printer last loaded
     PrintSettings::ResetState(); // the print-run settings, zero
     SheetSlots::ResetState();    // the sheet layout kept by a landscape exchange
+    Preview::ResetState();       // the sheet image's size and the preview window's flag
 }
 
 } // namespace Application

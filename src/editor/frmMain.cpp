@@ -18,6 +18,7 @@
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 #include "printing/print_commands.h"
+#include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/print_settings.h"
 #include "printctl/printctl.h"
@@ -79,6 +80,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     Project = new LabelProject(*this, this);
     PrintCtl1 = PrintCommands::NewPrintControl();
     Printing = std::make_unique<PrintRun>(*Project, *this, *PrintCtl1);
+    Previewing = std::make_unique<SheetPreview>(*Project, *this, *Printing);
     SetMergeHost();
 
     connectCommands();

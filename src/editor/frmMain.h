@@ -36,6 +36,7 @@ namespace printctl {
 class PrintCtl;
 }
 class PrintRun;
+class SheetPreview;
 
 class frmMain : public QMainWindow, public ProjectHost {
     Q_OBJECT
@@ -77,6 +78,8 @@ public:
     // The print control, and the print run over the project and it.
     std::unique_ptr<printctl::PrintCtl> PrintCtl1;
     std::unique_ptr<PrintRun> Printing;
+    // The print preview of that run.
+    std::unique_ptr<SheetPreview> Previewing;
 
     // Menus and their entries, named as the commands they carry.
     QMenu* mnuFile = nullptr;
@@ -236,8 +239,6 @@ private:
     bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;
     mutable QHash<QByteArray, QPointer<QAction>> m_commands;
-    // A command whose window is not part of this version says so.
-    void ShowPending(const QString& what);
     void ShowNewProjectDialog(NewProjectKind kind);
     void ShowPickerColor(uint32_t color);
     void releaseStyleButtons();

@@ -12,6 +12,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "printing/print_commands.h"
+#include "printing/print_preview.h"
 #include "project/frmGoLabel.h"
 #include "runtime/conversion.h"
 
@@ -69,16 +70,6 @@ constexpr DrawMenuEntry DrawMenu[] = {
     {"mnuDrawPlusSign", "Plus sign", More, {Draw, Shape::PlusSign}},
 };
 
-// Commands whose windows come with later work: each names what it opens.
-struct PendingCommand {
-    const char* name;
-    const char* what;
-};
-
-constexpr PendingCommand PendingCommands[] = {
-    {"mnuFilePrintPreview", "Print Preview"},
-};
-
 // The Properties items run the Edit or Format item of the same name.
 constexpr std::pair<const char*, const char*> PropertiesItems[] = {
     {"mnuPropCut", "mnuEditCut"},
@@ -108,12 +99,6 @@ QAction* frmMain::command(const char* name) const
         known = findChild<QAction*>(QString::fromLatin1(name));
     Q_ASSERT_X(known, "frmMain::command", name);
     return known;
-}
-
-void frmMain::ShowPending(const QString& what)
-{
-    Prompts::MsgBox(QStringLiteral("%1 is not available in this version of Marquill.").arg(what),
-                    Prompts::vbInformation);
 }
 
 void frmMain::buildDrawMenu()
@@ -154,6 +139,7 @@ void frmMain::connectCommands()
     on("mnuFilePrint", [this] { PrintCommands::Print(*Printing); });
     on("mnuFilePrintSetup", [this] { PrintCommands::PrintSetup(*PrintCtl1); });
     on("mnuFilePrintCustom", [this] { PrintCommands::PageCustom(*PrintCtl1, this); });
+    on("mnuFilePrintPreview", [this] { Previewing->ShowPreview(QStringLiteral("mnuFilePrintPreview_Click")); });
 
     // Edit: the visible canvas, Delete the active drawing.
     auto onCanvas = [this](const char* name, const char* procedure, void (drawctl::DrawCtl::*call)()) {
@@ -187,10 +173,6 @@ void frmMain::connectCommands()
     connectFormatCommands();
     connectZoomCommands();
 
-    for (const PendingCommand& pending : PendingCommands) {
-        const QString what = QString::fromLatin1(pending.what);
-        on(pending.name, [this, what] { ShowPending(what); });
-    }
     for (auto [item, target] : PropertiesItems) {
         QAction* runs = command(target);
         on(item, [runs] { runs->trigger(); });

@@ -2,6 +2,7 @@
 #include "core/error_handler.h"
 #include "printing/frmPageCustom.h"
 #include "printing/frmPrint.h"
+#include "printing/print_preview.h"
 #include "printctl/printctl.h"
 #include "core/prompts.h"
 
@@ -30,10 +31,8 @@ bool GetUserPrintDetail(PrintRun& run)
 
 void PrintPreviewFromDialog(frmPrint& dialog)
 {
-    // The preview window is not part of this version yet.
-    Q_UNUSED(dialog);
-    Prompts::MsgBox(QStringLiteral("Print Preview is not available in this version of Marquill."),
-                    Prompts::vbInformation);
+    if (SheetPreview* preview = SheetPreview::Of(dialog.Run()))
+        preview->ShowPreview(QStringLiteral("frmPrint.cmdPreview_Click"));
 }
 
 void UnloadPrintDialog()

@@ -4,16 +4,16 @@
 #include "core/prompts.h"
 #include "drawctl/renderer.h"
 #include "drawctl/widgets/drawctl.h"
-#include "mergedb/merge_state.h"
-#include "objects/date_time_field.h"
 #include "objects/field_objects.h"
-#include "objects/serial_field.h"
 #include "printctl/printctl.h"
 #include "printing/frmPrint.h"
 #include "printing/frmProgressPrint.h"
+#include "printing/int16_arithmetic.h"
 #include "printing/label_picture.h"
 #include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
+#include "printing/run_fields.h"
+#include "printing/run_state.h"
 #include "printing/sheet_slots.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
@@ -49,52 +49,17 @@ std::exception_ptr runError(const std::exception_ptr& error)
     }
 }
 
-// The column of the merge data a merge field shows.
-FieldRef mergeColumn(const QString& fieldName)
-{
-    const std::shared_ptr<clsFields> fields = MergeDb::objDbFields;
-    if (!fields)
-        throw RuntimeError(ErrNo::ObjectNotSet,
-                           QStringLiteral("The label has the merge field \"%1\", but no merge database is loaded.")
-                               .arg(fieldName));
-    const int32_t position = FieldNameId(fieldName);
-    if (position == 0)
-        throw RuntimeError(ErrNo::SubscriptOutOfRange,
-                           QStringLiteral("The merge database has no field \"%1\".").arg(fieldName));
-    return fields->MyField(position);
-}
-
-// A row of LinkDB: a text object of the master showing a merge field.
-struct MergeLink {
-    int32_t objId;
-    QString fieldName;
-    FieldRef column;   // looked up when first needed
-};
-
-int16_t add16(int16_t a, int b)
-{
-    return Runtime::CInt(static_cast<double>(a) + b);
-}
-
 } // namespace
 
-struct PrintRun::RunState {
+struct PrintRun::RunState : PrintRunState {
     PrintRunSettings settings;
-    int16_t placed = 0;
-    int32_t record = 0;
-    int16_t label = 0;
-    int16_t slot = 0;
-    int16_t serialCount = 0;
     bool discSheet = false;
     bool landscape = false;
     bool layoutSwapped = false;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
-    // The master's field objects, and their rows read once: they do not
-    // change while the run lasts.
-    std::optional<FieldObjects> fields;
-    QList<MergeLink> links;
-    QList<SerialField> serials;
+    // The master's fields, their rows read once.
+    std::optional<RunFields> fields;
 };
 
 PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
@@ -142,7 +107,7 @@ void PrintRun::saveBeforePrint()
 void PrintRun::printLabel()
 {
     RunState run;
-    run.fields.emplace(masterFields());
+    run.fields.emplace(m_project);
     run.settings = PrintSettings::settings;
     run.keptTab = m_project.intCurSelectTab;
     try {
@@ -157,7 +122,7 @@ void PrintRun::printLabel()
             m_printControl.AbortRun();
         }
         m_progress.reset();
-        run.fields->ResetFieldText();
+        run.fields->Objects().ResetFieldText();
         restoreEditor(run, run.discSheet);
         m_host.DrawEnable(true);
         if (run.placed == 0)
@@ -181,14 +146,7 @@ void PrintRun::printLabel()
 void PrintRun::setUp(RunState& run)
 {
     const PrintRunSettings& s = run.settings;
-    // A start position off the sheet would place every label beyond its
-    // last slot, off the paper, and never end the sheet.
-    const int16_t lastSlot = MainModule::sheetLayout.intLabelPerSheet;
-    if (s.intStartPosition < 1 || s.intStartPosition > lastSlot)
-        throw RuntimeError(ErrNo::InvalidProcedureCall,
-                           QStringLiteral("The start position %1 is not on the sheet: its labels are 1 to %2.")
-                               .arg(s.intStartPosition)
-                               .arg(lastSlot));
+    CheckStartPosition(s.intStartPosition, MainModule::sheetLayout.intLabelPerSheet);
     m_progress = std::make_unique<frmProgressPrint>();
     m_progress->ProgressBar1->setRange(0, std::max<int>(0, s.intPrintTotal));
     m_progress->ProgressBar1->setValue(0);
@@ -198,10 +156,10 @@ void PrintRun::setUp(RunState& run)
 
     run.record = s.intStartRecord;
     run.label = s.intFirstLabel;
-    run.slot = add16(s.intStartPosition, -1);
+    run.slot = Int16::Sub(s.intStartPosition, 1);
 
     // The date and time once for the whole run.
-    run.fields->WriteDateTimeFields();
+    run.fields->Objects().WriteDateTimeFields();
 
     const QString title = caption();
     if (title.contains(DiscSheetCode)) {
@@ -211,7 +169,7 @@ void PrintRun::setUp(RunState& run)
         master.ItemById(DiscHole).AddToSelection();
         m_project.pdMaster->ActivePage().Selection().Delete();
     }
-    readFieldRows(run);
+    run.fields->ReadRows();
 
     run.exportFormat = drawctl::ExportVector;
     for (const QString& code : RasterSheetCodes)
@@ -251,57 +209,14 @@ void PrintRun::loadLabel(int16_t label)
     }
 }
 
-void PrintRun::readFieldRows(RunState& run)
-{
-    ADODB::Recordset& rs3 = m_project.rs3;
-    if (rs3.RecordCount() > 0) {
-        rs3.MoveFirst();
-        for (long row = 0, rows = rs3.RecordCount(); row < rows; ++row, rs3.MoveNext())
-            run.links.append({rs3.Fields()["ObjID"].Value().toInt(), rs3.Fields()["DbFieldname"].Value().toString(), {}});
-    }
-    ADODB::Recordset& rs5 = m_project.rs5;
-    if (rs5.RecordCount() > 0) {
-        rs5.MoveFirst();
-        for (long row = 0, rows = rs5.RecordCount(); row < rows; ++row, rs5.MoveNext()) {
-            // A serial field whose text object has gone is no reason to stop.
-            const SerialField field = SerialField::FromRow(rs5);
-            if (run.fields->OnMaster(field.SnObjId))
-                run.serials.append(field);
-        }
-    }
-}
-
-void PrintRun::fillMergeFields(RunState& run)
-{
-    for (MergeLink& link : run.links) {
-        // Past the last record the fields print blank.
-        QString text = QStringLiteral(" ");
-        if (run.record <= run.settings.intEndRecord) {
-            if (!link.column)
-                link.column = mergeColumn(link.fieldName);
-            text = link.column->FieldData(run.record);
-        }
-        run.fields->SetFieldText(link.objId, text);
-    }
-}
-
-void PrintRun::fillSerialFields(RunState& run)
-{
-    if (run.serials.isEmpty())
-        return;
-    for (const SerialField& field : run.serials)
-        run.fields->SetFieldText(field.SnObjId, field.TextFor(run.serialCount));
-    run.serialCount = add16(run.serialCount, 1);
-}
-
 void PrintRun::placeLabel(RunState& run)
 {
     const PrintRunSettings& s = run.settings;
     const SheetLayout& layout = MainModule::sheetLayout;
 
     loadLabel(run.label);
-    fillMergeFields(run);
-    fillSerialFields(run);
+    run.fields->FillMergeFields(run.record, s.intEndRecord);
+    run.fields->FillSerialFields(run.serialCount);
     m_project.showWorkingPD();
 
     const QPointF place = SlotPosition(run.slot, layout, SlotCorrections::OfLoadedPrinter());
@@ -313,8 +228,8 @@ void PrintRun::placeLabel(RunState& run)
     m_printControl.PrintPicture(static_cast<float>(place.x()), static_cast<float>(place.y()), layout.dblLabelW,
                                 layout.dblLabelH);
 
-    run.slot = add16(run.slot, 1);
-    run.placed = add16(run.placed, 1);
+    run.slot = Int16::Add(run.slot, 1);
+    run.placed = Int16::Add(run.placed, 1);
     m_progress->Step();
 
     if (run.slot == layout.intLabelPerSheet && run.placed < s.intPrintTotal) {
@@ -323,15 +238,7 @@ void PrintRun::placeLabel(RunState& run)
         m_printControl.StartDoc();
     }
 
-    if (s.intPrintMode == PrintRunSettings::AllLabels) {
-        run.label = add16(run.label, 1);
-        if (run.label > s.intLastLabel - 1) {
-            run.label = s.intFirstLabel;
-            run.record += 1;
-        }
-    } else {
-        run.record += 1;
-    }
+    AdvanceToNextLabel(run, s);
 }
 
 void PrintRun::restoreEditor(const RunState& run, bool reloadMaster)

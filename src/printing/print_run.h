@@ -57,9 +57,6 @@ private:
     void setUp(RunState& run);
     void placeLabel(RunState& run);
     void loadLabel(int16_t label);
-    void readFieldRows(RunState& run);
-    void fillMergeFields(RunState& run);
-    void fillSerialFields(RunState& run);
     // Steps after the last label, as far as `run` had gone.
     void restoreEditor(const RunState& run, bool reloadMaster);
     QString caption() const;

@@ -9,6 +9,7 @@
 #include "core/prompts.h"
 #include "core/sheet_layout.h"
 #include "mergedb/merge_state.h"
+#include "printing/preview_state.h"
 #include "printing/print_settings.h"
 #include "project/label_project.h"
 #include "runtime/conversion.h"
@@ -192,6 +193,7 @@ void LabelProject::showEditorControls(bool visible)
 void LabelProject::startLoading()
 {
     MainModule::SetScreenMousePointer(MainModule::vbHourglass);
+    Preview::state.blPreviewActive = false;
     MainModule::blProjectOpen = true;
     m_shownPageUnread = false;
     m_unreadFailure = nullptr;

@@ -8,7 +8,9 @@
 #include "printctl/printctl.h"
 #include "printing/frmPageCustom.h"
 #include "printing/frmPrint.h"
+#include "printing/MDIPrintPreview.h"
 #include "printing/print_commands.h"
+#include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "project/label_project.h"
 
@@ -304,13 +306,14 @@ TEST_F(PrintDialogTest, SettingsWithoutTheDialogLoadItUnseen)
 
     // Its Print Preview button goes to the preview.
     Click(shown.cmdPreview);
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages[0].prompt, QStringLiteral("Print Preview is not available in this version of Marquill."));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_TRUE(window->Previewing->Window());
+    EXPECT_TRUE(window->Previewing->Window()->isVisible());
     EXPECT_TRUE(shown.isVisible());
     EXPECT_FALSE(window->isEnabled());
 
     // The preview's Close unloads it.
-    PrintCommands::UnloadPrintDialog();
+    window->Previewing->Window()->Command1[3]->trigger();
     EXPECT_EQ(frmPrint::Loaded(), nullptr);
     EXPECT_TRUE(window->isEnabled());
 }

@@ -1,0 +1,311 @@
+#include "printing/print_preview.h"
+#include "core/error_handler.h"
+#include "core/main_module.h"
+#include "core/project_files.h"
+#include "core/sheet_layout.h"
+#include "core/twips.h"
+#include "drawctl/widgets/drawctl.h"
+#include "objects/field_objects.h"
+#include "printing/MDIPrintPreview.h"
+#include "printing/frmPagePreview.h"
+#include "printing/frmProgress.h"
+#include "printing/int16_arithmetic.h"
+#include "printing/preview_sheet.h"
+#include "printing/preview_state.h"
+#include "printing/print_commands.h"
+#include "printing/print_run.h"
+#include "printing/run_fields.h"
+#include "printing/run_state.h"
+#include "printing/sheet_slots.h"
+#include "project/label_project.h"
+#include "project/project_host.h"
+
+#include <QList>
+#include <QPainter>
+#include <QProgressBar>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString PageTable = QStringLiteral("PicTable");
+
+// Picture1 is this much larger than a label on each side's end.
+constexpr double LabelMarginTwips = 300;
+
+// The outlines of the slots.
+constexpr QRgb SlotOutline = qRgb(255, 0, 0);
+
+void emptyCanvas(drawctl::DrawCtl* canvas)
+{
+    canvas->ActivePage().Objects().SelectAll();
+    canvas->ActivePage().Selection().Delete();
+}
+
+// A white image of `widthTwips` × `heightTwips`.
+QImage whiteImage(double widthTwips, double heightTwips)
+{
+    QImage image(std::max(1, TwipsToPixels(widthTwips)), std::max(1, TwipsToPixels(heightTwips)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The previews of the print runs there are: one a main window.
+QList<SheetPreview*> previews;
+
+} // namespace
+
+SheetPreview::SheetPreview(LabelProject& project, ProjectHost& host, PrintRun& run)
+    : m_project(project), m_host(host), m_run(run)
+{
+    previews.append(this);
+}
+
+SheetPreview::~SheetPreview()
+{
+    previews.removeOne(this);
+    delete m_window;
+}
+
+MDIPrintPreview* SheetPreview::Window() const
+{
+    return m_window;
+}
+
+SheetPreview* SheetPreview::Of(const PrintRun& run)
+{
+    for (SheetPreview* preview : std::as_const(previews))
+        if (&preview->m_run == &run)
+            return preview;
+    return nullptr;
+}
+
+void SheetPreview::ShowPreview(const QString& procedure)
+{
+    if (m_rendering)
+        return;
+    Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+        // The settings that could be computed are used; a failure among
+        // them has been reported.
+        PrintCommands::GetUserPrintDetail(m_run);
+        FieldObjects(*m_project.pdMaster, m_project.rs3, m_project.rs4, m_project.rs5).OptimizeTagDB();
+        Preview::state.blPreviewActive = false;
+        m_run.saveBeforePrint();
+    });
+    PrintPreview(1);
+}
+
+void SheetPreview::openWindow()
+{
+    if (!m_window)
+        m_window = new MDIPrintPreview(*this, m_host.Controls().window);
+    m_window->Open();
+}
+
+void SheetPreview::PrintPreview(int16_t pageid)
+{
+    // Nothing renders while a sheet is rendering.
+    if (m_rendering)
+        return;
+    const QString procedure = QStringLiteral("PrintPreview");
+    const int16_t keptTab = m_project.intCurSelectTab;
+    try {
+        renderSheet(pageid);
+    } catch (...) {
+        ErrorHandler::ReportCurrent(procedure, ErrorOrigin::MainWindow);
+        // The report enables the main window: the editor gets its pages
+        // back as they are stored, so that nothing of the rendering (the
+        // master's thumb copy with its fields filled, a label flushed for
+        // the preview) is edited or saved.
+        Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+            m_project.intCurSelectTab = keptTab;
+            ReloadWorkCopies();
+        });
+    }
+    if (m_window)
+        m_window->FinishPendingClose();
+}
+
+void SheetPreview::ReloadWorkCopies()
+{
+    if (!MainModule::blProjectOpen || !m_project.pdMaster || !m_project.pdWork)
+        return;
+    m_host.DrawEnable(false);
+    // The canvases paint again however this ends.
+    struct CanvasesOn {
+        ProjectHost& host;
+        ~CanvasesOn() { host.DrawEnable(true); }
+    } canvasesOn{m_host};
+    m_project.OpenCurLb(0);
+    m_project.ReadBlob(QStringLiteral("master"));
+    m_project.showMasterPD();
+    if (m_project.intCurSelectTab >= 2) {
+        m_project.OpenCurLb(static_cast<int16_t>(m_project.intCurSelectTab - 1));
+        m_project.ReadBlob(QStringLiteral("label"));
+        m_project.showWorkingPD();
+    }
+}
+
+void SheetPreview::renderSheet(int16_t pageid)
+{
+    LabelProject& project = m_project;
+    SheetLayout& layout = MainModule::sheetLayout;
+    const PrintRunSettings& settings = PrintSettings::settings;
+    Preview::PreviewState& preview = Preview::state;
+
+    CheckStartPosition(settings.intStartPosition, layout.intLabelPerSheet);
+
+    // However the rendering ends, the user can go on: the pointer is the
+    // default one again, the progress window is gone, and a layout
+    // exchanged for a landscape project is put back.
+    struct Rendering {
+        SheetPreview& owner;
+        bool swapped = false;
+        ~Rendering()
+        {
+            owner.m_rendering = false;
+            if (swapped)
+                RestoreLayout();
+            if (owner.m_window)
+                owner.m_window->HideProgress();
+            MainModule::SetScreenMousePointer(MainModule::vbDefault);
+        }
+    } rendering{*this};
+    m_rendering = true;
+
+    const int16_t keptTab = project.intCurSelectTab;
+    MainModule::SetScreenMousePointer(MainModule::vbHourglass);
+    m_host.DrawEnable(false);
+
+    const bool landscape = project.pdWork->ActivePage().Landscape();
+    if (landscape) {
+        SwapLayoutForLandscape();
+        rendering.swapped = true;
+    }
+
+    preview.dblPreviewScale = PreviewPixelsPerMm;
+    preview.dblPageWidth = PageWidthTwips(layout);
+    preview.dblPageHeight = PageHeightTwips(layout);
+
+    Picture1 = QImage();
+    if (m_window) {
+        m_window->PagePreview->PictureTemp = QImage();
+        m_window->PagePreview->SetImage1Picture(QImage());
+    }
+    Picture1 = whiteImage(static_cast<float>(layout.dblLabelW * PreviewPixelsPerMm * TwipsPerPixel + LabelMarginTwips),
+                          static_cast<float>(layout.dblLabelH * PreviewPixelsPerMm * TwipsPerPixel + LabelMarginTwips));
+
+    if (!preview.blPreviewActive || !m_window) {
+        preview.blPreviewActive = true;
+        openWindow();
+        project.CloseCurLb();
+    }
+    MDIPrintPreview& window = *m_window;
+    QImage& sheet = window.PagePreview->PictureTemp;
+    sheet = whiteImage(preview.dblPageWidth, preview.dblPageHeight);
+
+    PrintRunState run = SheetStartState(pageid, settings, layout.intLabelPerSheet);
+
+    QProgressBar* bar = window.Progress->ProgressBar1;
+    bar->setRange(0, std::min<int>(layout.intLabelPerSheet - run.slot, settings.intPrintTotal - run.placed));
+    bar->setValue(0);
+
+    // The master as its thumb copy holds it, with the run's date and time.
+    {
+        WorkingTable master = project.OpenSubLb(ProjectFiles::ThumbDatabase(0), PageTable);
+        master.records.MoveFirst();
+        if (!master.records.EndOfFile())
+            project.ReadBlob(QStringLiteral("master"), master);
+        project.showMasterPD();
+        master.Close();
+    }
+    RunFields fields(project);
+    fields.Objects().WriteDateTimeFields();
+    fields.ReadRows();
+
+    // The label is drawn at the sheet image's scale: the painter's
+    // millimetres of its device, scaled to 3.75 pixels each.
+    const double deviceMm = Picture1.logicalDpiX() / 25.4;
+    drawctl::DrawCtl* const rendered = settings.intPrintMode == PrintRunSettings::MasterOnly ? project.pdMaster
+                                                                                          : project.pdWork;
+    QPainter onSheet(&sheet);
+    onSheet.setCompositionMode(QPainter::CompositionMode_Source);
+    while (run.placed < settings.intPrintTotal) {
+        {
+            WorkingTable label = project.OpenSubLb(ProjectFiles::ThumbDatabase(run.label), PageTable);
+            label.records.MoveFirst();
+            if (settings.intPrintMode != PrintRunSettings::MasterOnly && !label.records.EndOfFile())
+                project.ReadBlob(QStringLiteral("label"), label);
+            if (run.label == 0) {
+                emptyCanvas(project.pdWork);
+                emptyCanvas(project.pdLabel);
+            }
+            fields.FillMergeFields(run.record, settings.intEndRecord);
+            fields.FillSerialFields(run.serialCount);
+            project.showWorkingPD();
+            label.Close();
+        }
+
+        Picture1.fill(Qt::white);
+        {
+            QPainter painter(&Picture1);
+            painter.scale(PreviewPixelsPerMm / deviceMm, PreviewPixelsPerMm / deviceMm);
+            rendered->RenderToDC(painter, 0.0, 0.0, layout.dblLabelW, layout.dblLabelH, layout.dblOffsetCol,
+                                 layout.dblOffsetRow);
+        }
+        const QRect slot = SlotPixels(run.slot, layout);
+        onSheet.drawImage(slot.topLeft(), Picture1, QRect(QPoint(0, 0), slot.size()));
+
+        run.slot = Int16::Add(run.slot, 1);
+        run.placed = Int16::Add(run.placed, 1);
+        bar->setValue(bar->value() + 1);
+        bar->repaint();
+        AdvanceToNextLabel(run, settings);
+        if (run.slot >= layout.intLabelPerSheet)
+            break;
+    }
+
+    // Every slot of the sheet is outlined, filled or not.
+    onSheet.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    onSheet.setRenderHint(QPainter::Antialiasing, false);
+    onSheet.setPen(QPen(QColor(SlotOutline), 0));
+    for (int16_t s = 0; s < layout.intLabelPerSheet; ++s) {
+        const QRect r = SlotPixels(s, layout);
+        const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
+        onSheet.drawLine(x, y, x + w, y);
+        onSheet.drawLine(x + w, y, x + w, y + h);
+        onSheet.drawLine(x + w, y + h, x, y + h);
+        onSheet.drawLine(x, y + h, x, y);
+    }
+    onSheet.end();
+
+    fields.Objects().ResetFieldText();
+    if (landscape) {
+        RestoreLayout();
+        rendering.swapped = false;
+    }
+
+    window.PagePreview->SetImage1Picture(QImage());
+    window.PagePreview->SetImage1Picture(sheet);
+    Picture1 = QImage();
+    sheet = QImage();
+
+    window.HideProgress();
+    MainModule::SetScreenMousePointer(MainModule::vbDefault);
+
+    // The page shown comes back, composed from the master's thumb copy.
+    project.intCurSelectTab = keptTab;
+    project.OpenCurLb(static_cast<int16_t>(keptTab - 1));
+    if (keptTab == 1) {
+        if (project.FirstPageRow())
+            project.ReadBlob(QStringLiteral("master"));
+        project.showMasterPD();
+    } else {
+        if (project.FirstPageRow())
+            project.ReadBlob(QStringLiteral("label"));
+        project.showWorkingPD();
+    }
+
+    m_host.DrawEnable(true);
+}

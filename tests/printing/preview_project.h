@@ -1,0 +1,42 @@
+#pragma once
+// Projects for the print preview: a 3 × 7 sheet whose master carries a
+// serial field, two merge fields and a barcode, numbered labels with texts
+// of their own, and a merge database linked to the project.
+
+#include <QString>
+#include <QStringList>
+
+namespace drawctl {
+class DrawCtl;
+}
+
+struct PreviewProjectSpec {
+    int labels = 2;                 // numbered labels besides the master
+    int records = 30;               // records of the merge database; 0 links none
+    bool barcode = true;            // a barcode on the master
+    bool landscape = false;
+    // The sheet: columns, rows, label width and height, offsets, spaces.
+    int columns = 3;
+    int rows = 7;
+    double labelW = 63.5;
+    double labelH = 38.1;
+    double offsetCol = 7.25;
+    double offsetRow = 15.15;
+    double spaceCol = 2.5;
+    double spaceRow = 0;
+};
+
+// The master's objects: the serial field (id 1, "A-" and three digits from
+// 1), the merge fields Name (id 2) and City (id 3), then the barcode.
+inline constexpr int SerialFieldId = 1;
+inline constexpr int NameFieldId = 2;
+inline constexpr int CityFieldId = 3;
+
+// Record n of the merge database: Name "Name n", City "City n".
+QString NameOfRecord(int record);
+
+// The texts of a canvas's objects, in order; locked master copies too.
+QStringList Texts(drawctl::DrawCtl* canvas);
+
+// Writes the project (and its merge database beside it).
+void WritePreviewProject(const QString& path, const PreviewProjectSpec& spec);
