@@ -2,7 +2,7 @@
 // queues that print into PDF files through cups-pdf.
 
 #include "support/error_of.h"
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "private_cups.h"
 #include "test_pictures.h"

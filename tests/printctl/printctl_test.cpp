@@ -2,7 +2,7 @@
 // printer's runs, read back from the files with poppler.
 
 #include "support/error_of.h"
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "test_pictures.h"
 

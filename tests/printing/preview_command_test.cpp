@@ -1,7 +1,7 @@
 // The Print Preview commands, the preview's Print, and the preview against
 // the print run itself: the same labels on the same sheets.
 
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "preview_fixture.h"
 
 #include "core/main_module.h"

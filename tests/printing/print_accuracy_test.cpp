@@ -7,7 +7,7 @@
 #include "barcode_reader.h"
 #include "barctl/barctl.h"
 #include "drawctl/widgets/drawctl.h"
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "printctl/printctl.h"
 
 #include <QDir>

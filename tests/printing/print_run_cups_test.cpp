@@ -4,7 +4,7 @@
 
 #include "print_run_fixture.h"
 
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "printing/frmPrint.h"
 #include "private_cups.h"

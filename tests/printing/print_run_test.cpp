@@ -6,7 +6,7 @@
 #include "core/main_module.h"
 #include "drawctl/drawing_picture.h"
 #include "drawctl/widgets/drawctl.h"
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "printing/frmProgressPrint.h"
 #include "printing/print_run.h"

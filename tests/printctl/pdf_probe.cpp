@@ -1,4 +1,4 @@
-#include "pdf_inspection.h"
+#include "pdf_probe.h"
 
 #include <QImageReader>
 #include <QProcess>
