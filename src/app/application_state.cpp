@@ -19,7 +19,7 @@ void ResetState()
     Runtime::ResetClock();       // the clock reads the system's time again
     ColorPalette::ResetState();  // the palette's settings and its custom colours
     MergeDb::ResetState();       // the merge database's connection, records and wizard mode
-    PrinterCalibration::Reset(); // the corrections of the printer last loaded
+    Calibration::ResetState();   // the corrections of the printer last loaded
     PrintSettings::ResetState(); // the print-run settings, zero
     SheetSlots::ResetState();    // the sheet layout kept by a landscape exchange
     Preview::ResetState();       // the sheet image's size and the preview window's flag

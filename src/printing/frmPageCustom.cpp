@@ -92,7 +92,7 @@ frmPageCustom::frmPageCustom(printctl::PrintCtl& printControl, QWidget* mainWind
     Form_Load();
 }
 
-PrinterCalibration::Boxes frmPageCustom::boxes() const
+Calibration::Boxes frmPageCustom::boxes() const
 {
     return {txtMarginL, txtMarginT, txtSpaceCol, txtSpaceRow, txtLabelW, txtLabelH};
 }
@@ -111,10 +111,10 @@ void frmPageCustom::Form_Load()
     Combo1->addItems(printers);
 
     // The rows of printers no longer installed go, each new one gets a row.
-    Guarded(procedure, ErrorOrigin::Elsewhere, [&] { PrinterCalibration::SyncCalibration(printers); });
+    Guarded(procedure, ErrorOrigin::Elsewhere, [&] { Calibration::SyncCalibration(printers); });
     if (!printers.isEmpty()) {
         Combo1->setCurrentIndex(0);
-        Guarded(procedure, ErrorOrigin::Elsewhere, [&] { PrinterCalibration::LoadCalibration(printers.first(), boxes()); });
+        Guarded(procedure, ErrorOrigin::Elsewhere, [&] { Calibration::LoadCalibration(printers.first(), boxes()); });
     }
 
     place(lblRemark, 160, 1290, 690, 285);
@@ -138,7 +138,7 @@ int frmPageCustom::entryNamed(const QString& text) const
 void frmPageCustom::Combo1_Click(int index)
 {
     Guarded(QStringLiteral("frmPageCustom.Combo1_Click"), ErrorOrigin::Elsewhere,
-            [&] { PrinterCalibration::LoadCalibration(Combo1->itemText(index), boxes()); });
+            [&] { Calibration::LoadCalibration(Combo1->itemText(index), boxes()); });
 }
 
 void frmPageCustom::Combo1_Change(const QString& text)
@@ -149,7 +149,7 @@ void frmPageCustom::Combo1_Change(const QString& text)
         return;
     Combo1->setCurrentIndex(entry);
     Guarded(QStringLiteral("frmPageCustom.Combo1_Change"), ErrorOrigin::Elsewhere,
-            [&] { PrinterCalibration::LoadCalibration(Combo1->itemText(entry), boxes()); });
+            [&] { Calibration::LoadCalibration(Combo1->itemText(entry), boxes()); });
 }
 
 void frmPageCustom::btnOK_Click()
@@ -161,7 +161,7 @@ void frmPageCustom::btnOK_Click()
                             Prompts::vbExclamation);
             return;
         }
-        PrinterCalibration::SaveCalibration(Combo1->itemText(entry), boxes());
+        Calibration::SaveCalibration(Combo1->itemText(entry), boxes());
         close();
     });
 }

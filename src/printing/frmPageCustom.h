@@ -48,7 +48,7 @@ protected:
 
 private:
     void Form_Load();
-    PrinterCalibration::Boxes boxes() const;
+    Calibration::Boxes boxes() const;
     // The list entry the printer box names (letter case aside), -1 for none.
     int entryNamed(const QString& text) const;
 

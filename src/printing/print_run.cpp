@@ -181,8 +181,8 @@ void PrintRun::setUp(RunState& run)
         SwapLayoutForLandscape();
         run.layoutSwapped = true;
     }
-    PrinterCalibration::LoadCalibration(m_printControl.CurrentPrinterName(),
-                                        PrinterCalibration::Boxes::AllIn(&txtTemp));
+    Calibration::LoadCalibration(m_printControl.CurrentPrinterName(),
+                                        Calibration::Boxes::AllIn(&txtTemp));
 
     m_printControl.setDocumentName(QStringLiteral("Marquill Print"));
     m_printControl.setPaperSize(printctl::PaperA4);
@@ -219,7 +219,7 @@ void PrintRun::placeLabel(RunState& run)
     run.fields->FillSerialFields(run.serialCount);
     m_project.showWorkingPD();
 
-    const QPointF place = SlotPosition(run.slot, layout, SlotCorrections::OfLoadedPrinter());
+    const QPointF place = SlotPosition(run.slot, layout, Calibration::printerCalibration);
     const drawctl::DrawCtl* exported =
         s.intPrintMode == PrintRunSettings::MasterOnly ? m_project.pdMaster : m_project.pdWork;
     const QString picture = LabelPictureFile();

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace PrinterCalibration {
+namespace Calibration {
 
 namespace {
 
@@ -83,9 +83,9 @@ void replaceFile(const QString& from, const QString& to)
 
 } // namespace
 
-void Reset()
+void ResetState()
 {
-    dblCalSpaceCol = dblCalSpaceRow = dblCalMarginL = dblCalMarginT = dblCalLabelW = dblCalLabelH = 0;
+    printerCalibration = PrinterCalibration();
 }
 
 QString CalibrationText(double value)
@@ -98,24 +98,25 @@ QString CalibrationText(double value)
 void LoadCalibration(const QString& printerName, const Boxes& boxes)
 {
     CalibrationTable calibration(appFile("marquill.ini"));
-    Reset();
+    PrinterCalibration& c = printerCalibration;
+    c = PrinterCalibration();
     if (calibration.findPrinter(printerName)) {
         const ADODB::Fields f = calibration.rs.Fields();
-        dblCalSpaceCol = f["SpaceCol"].Value().toDouble();
-        dblCalSpaceRow = f["SpaceRow"].Value().toDouble();
-        dblCalMarginL = f["MarginL"].Value().toDouble();
-        dblCalMarginT = f["MarginT"].Value().toDouble();
-        dblCalLabelW = f["LabelW"].Value().toDouble();
-        dblCalLabelH = f["LabelH"].Value().toDouble();
+        c.dblCalSpaceCol = f["SpaceCol"].Value().toDouble();
+        c.dblCalSpaceRow = f["SpaceRow"].Value().toDouble();
+        c.dblCalMarginL = f["MarginL"].Value().toDouble();
+        c.dblCalMarginT = f["MarginT"].Value().toDouble();
+        c.dblCalLabelW = f["LabelW"].Value().toDouble();
+        c.dblCalLabelH = f["LabelH"].Value().toDouble();
     } else {
         Prompts::MsgBox(QStringLiteral("Not Found Printer Calibrate value"), Prompts::vbOKOnly);
     }
-    boxes.marginL->setText(CalibrationText(dblCalMarginL));
-    boxes.marginT->setText(CalibrationText(dblCalMarginT));
-    boxes.spaceCol->setText(CalibrationText(dblCalSpaceCol));
-    boxes.spaceRow->setText(CalibrationText(dblCalSpaceRow));
-    boxes.labelW->setText(CalibrationText(dblCalLabelW));
-    boxes.labelH->setText(CalibrationText(dblCalLabelH));
+    boxes.marginL->setText(CalibrationText(c.dblCalMarginL));
+    boxes.marginT->setText(CalibrationText(c.dblCalMarginT));
+    boxes.spaceCol->setText(CalibrationText(c.dblCalSpaceCol));
+    boxes.spaceRow->setText(CalibrationText(c.dblCalSpaceRow));
+    boxes.labelW->setText(CalibrationText(c.dblCalLabelW));
+    boxes.labelH->setText(CalibrationText(c.dblCalLabelH));
 }
 
 void SaveCalibration(const QString& printerName, const Boxes& boxes)
@@ -169,4 +170,4 @@ void SyncCalibration(const QStringList& printerList)
     replaceFile(scratchPath, appFile("marquill.ini"));
 }
 
-} // namespace PrinterCalibration
+} // namespace Calibration

@@ -9,18 +9,23 @@
 
 class QLineEdit;
 
-namespace PrinterCalibration {
+// The six corrections of one printer, in millimetres.
+struct PrinterCalibration {
+    double dblCalSpaceCol = 0; // added to the column pitch
+    double dblCalSpaceRow = 0; // added to the row pitch
+    double dblCalMarginL = 0;  // added to every label's x
+    double dblCalMarginT = 0;  // added to every label's y
+    double dblCalLabelW = 0;   // also added to the column pitch
+    double dblCalLabelH = 0;   // also added to the row pitch
+};
+
+namespace Calibration {
 
 // The corrections of the printer last loaded; 0 before any load.
-inline double dblCalSpaceCol = 0;  // added to the column pitch
-inline double dblCalSpaceRow = 0;  // added to the row pitch
-inline double dblCalMarginL = 0;   // added to every label's x
-inline double dblCalMarginT = 0;   // added to every label's y
-inline double dblCalLabelW = 0;    // also added to the column pitch
-inline double dblCalLabelH = 0;    // also added to the row pitch
+inline PrinterCalibration printerCalibration;
 
 // Puts the six values back to 0.
-void Reset();
+void ResetState();
 
 // The boxes the values are shown in and read from. The print run passes one
 // hidden box six times.
@@ -58,4 +63,4 @@ void SaveCalibration(const QString& printerName, const Boxes& boxes);
 // point leaves the settings as they were; it passes to the caller.
 void SyncCalibration(const QStringList& printerList);
 
-} // namespace PrinterCalibration
+} // namespace Calibration

@@ -1,16 +1,9 @@
 #include "printing/sheet_slots.h"
-#include "printing/printer_calibration.h"
 #include "runtime/runtime_error.h"
 
 #include <utility>
 
-SlotCorrections SlotCorrections::OfLoadedPrinter()
-{
-    namespace C = PrinterCalibration;
-    return {C::dblCalSpaceCol, C::dblCalSpaceRow, C::dblCalMarginL, C::dblCalMarginT, C::dblCalLabelW, C::dblCalLabelH};
-}
-
-QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const SlotCorrections& c)
+QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const PrinterCalibration& c)
 {
     if (layout.intNumCol == 0)
         throw RuntimeError(ErrNo::DivisionByZero);
@@ -35,38 +28,22 @@ void ResetState()
 
 } // namespace SheetSlots
 
-namespace {
-
-void setLoadedPrinter(const SlotCorrections& c)
-{
-    namespace C = PrinterCalibration;
-    C::dblCalSpaceCol = c.dblCalSpaceCol;
-    C::dblCalSpaceRow = c.dblCalSpaceRow;
-    C::dblCalMarginL = c.dblCalMarginL;
-    C::dblCalMarginT = c.dblCalMarginT;
-    C::dblCalLabelW = c.dblCalLabelW;
-    C::dblCalLabelH = c.dblCalLabelH;
-}
-
-} // namespace
-
 void SwapLayoutForLandscape()
 {
     SheetLayout& layout = MainModule::sheetLayout;
     SheetLayoutBackup& backup = SheetSlots::sheetLayoutBackup;
     backup = {layout.intNumCol,    layout.intNumRow,    layout.dblSpaceCol, layout.dblSpaceRow,
               layout.dblOffsetCol, layout.dblOffsetRow, layout.dblLabelW,   layout.dblLabelH,
-              SlotCorrections::OfLoadedPrinter()};
+              Calibration::printerCalibration};
 
     std::swap(layout.intNumCol, layout.intNumRow);
     std::swap(layout.dblSpaceCol, layout.dblSpaceRow);
     std::swap(layout.dblOffsetCol, layout.dblOffsetRow);
     std::swap(layout.dblLabelW, layout.dblLabelH);
-    SlotCorrections c = backup.corrections;
+    PrinterCalibration& c = Calibration::printerCalibration;
     std::swap(c.dblCalSpaceCol, c.dblCalSpaceRow);
     std::swap(c.dblCalMarginL, c.dblCalMarginT);
     std::swap(c.dblCalLabelW, c.dblCalLabelH);
-    setLoadedPrinter(c);
 }
 
 void RestoreLayout()
@@ -81,5 +58,5 @@ void RestoreLayout()
     layout.dblOffsetRow = backup.dblOffsetRow;
     layout.dblLabelW = backup.dblLabelW;
     layout.dblLabelH = backup.dblLabelH;
-    setLoadedPrinter(backup.corrections);
+    Calibration::printerCalibration = backup.calibration;
 }

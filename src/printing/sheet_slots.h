@@ -5,29 +5,16 @@
 // printer's calibration; the preview applies it without.
 
 #include "core/sheet_layout.h"
+#include "printing/printer_calibration.h"
 
 #include <QPointF>
 #include <cstdint>
-
-// The six corrections of a printer (millimetres), as PrinterCalibration
-// holds them for the printer last loaded.
-struct SlotCorrections {
-    double dblCalSpaceCol = 0;
-    double dblCalSpaceRow = 0;
-    double dblCalMarginL = 0;
-    double dblCalMarginT = 0;
-    double dblCalLabelW = 0;
-    double dblCalLabelH = 0;
-
-    // The values of the printer last loaded.
-    static SlotCorrections OfLoadedPrinter();
-};
 
 // The top-left corner of the label in `slot` (0-based, counted row by row
 // from the top-left label), in millimetres from the paper's corner. The
 // width and height corrections widen the pitch between labels, never the
 // drawn label. A layout without columns fails with division by zero (11).
-QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const SlotCorrections& corrections = {});
+QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const PrinterCalibration& corrections = {});
 
 // The fourteen values the landscape exchange changes, as they were before it.
 struct SheetLayoutBackup {
@@ -39,7 +26,7 @@ struct SheetLayoutBackup {
     double dblOffsetRow = 0;
     double dblLabelW = 0;
     double dblLabelH = 0;
-    SlotCorrections corrections;
+    PrinterCalibration calibration;
 };
 
 namespace SheetSlots {

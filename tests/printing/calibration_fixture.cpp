@@ -32,14 +32,14 @@ CalibrationTest::CalibrationTest()
 {
     for (const char* name : {"marquill.ini", "labelblnk.ini"})
         QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
-    PrinterCalibration::Reset();
+    Calibration::ResetState();
     // No print server: the printer list is the PDF printer alone.
     qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
 }
 
 CalibrationTest::~CalibrationTest()
 {
-    PrinterCalibration::Reset();
+    Calibration::ResetState();
 }
 
 QByteArray CalibrationTest::fileBytes(const QString& relative) const

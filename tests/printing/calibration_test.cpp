@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 
-using namespace PrinterCalibration;
+using namespace Calibration;
 
 namespace {
 
@@ -33,7 +33,8 @@ struct SixBoxes {
 
 std::array<double, 6> loadedValues()
 {
-    return {dblCalMarginL, dblCalMarginT, dblCalSpaceCol, dblCalSpaceRow, dblCalLabelW, dblCalLabelH};
+    const PrinterCalibration& c = printerCalibration;
+    return {c.dblCalMarginL, c.dblCalMarginT, c.dblCalSpaceCol, c.dblCalSpaceRow, c.dblCalLabelW, c.dblCalLabelH};
 }
 
 TEST_F(CalibrationTest, APrintersRowIsFoundWhateverTheLetterCaseAndTheFirstOfTwoRowsIsUsed)

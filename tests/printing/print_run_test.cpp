@@ -139,7 +139,7 @@ TEST_F(PrintRunTest, TheCalibrationOfThePrinterMovesEveryLabel)
     const QRectF slot0 = marks(SlotMm(sheet, 0));
     EXPECT_NEAR(slot0.left(), 9, 0.05);
     EXPECT_NEAR(slot0.top(), 12.5, 0.05);
-    EXPECT_DOUBLE_EQ(PrinterCalibration::dblCalMarginL, -1);
+    EXPECT_DOUBLE_EQ(Calibration::printerCalibration.dblCalMarginL, -1);
 }
 
 TEST_F(PrintRunTest, WithoutACalibrationRowTheLabelsLieWhereTheSheetSays)

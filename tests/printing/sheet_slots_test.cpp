@@ -36,7 +36,7 @@ TEST(SheetSlots, SlotsFillTheSheetRowByRowAndTheCalibrationWidensThePitch)
     EXPECT_EQ(SlotPosition(2, layout), QPointF(10, 39));
     EXPECT_EQ(SlotPosition(9, layout), QPointF(65, 120));
 
-    SlotCorrections c;
+    PrinterCalibration c;
     c.dblCalSpaceCol = 0.5;
     c.dblCalLabelW = 0.2;
     c.dblCalMarginL = -1;
@@ -60,12 +60,12 @@ TEST(SheetSlots, TheLandscapeExchangeSwapsEachPairAndTheRestorePutsAllBack)
     TempAppDir app;
     SheetLayout& layout = MainModule::sheetLayout;
     layout = TwoColumns();
-    PrinterCalibration::dblCalSpaceCol = 1;
-    PrinterCalibration::dblCalSpaceRow = 2;
-    PrinterCalibration::dblCalMarginL = 3;
-    PrinterCalibration::dblCalMarginT = 4;
-    PrinterCalibration::dblCalLabelW = 5;
-    PrinterCalibration::dblCalLabelH = 6;
+    Calibration::printerCalibration.dblCalSpaceCol = 1;
+    Calibration::printerCalibration.dblCalSpaceRow = 2;
+    Calibration::printerCalibration.dblCalMarginL = 3;
+    Calibration::printerCalibration.dblCalMarginT = 4;
+    Calibration::printerCalibration.dblCalLabelW = 5;
+    Calibration::printerCalibration.dblCalLabelH = 6;
 
     SwapLayoutForLandscape();
     EXPECT_EQ(layout.intNumCol, 5);
@@ -77,7 +77,7 @@ TEST(SheetSlots, TheLandscapeExchangeSwapsEachPairAndTheRestorePutsAllBack)
     EXPECT_EQ(layout.dblOffsetRow, 10);
     EXPECT_EQ(layout.dblLabelW, 25);
     EXPECT_EQ(layout.dblLabelH, 50);
-    const SlotCorrections c = SlotCorrections::OfLoadedPrinter();
+    const PrinterCalibration c = Calibration::printerCalibration;
     EXPECT_EQ(c.dblCalSpaceCol, 2);
     EXPECT_EQ(c.dblCalSpaceRow, 1);
     EXPECT_EQ(c.dblCalMarginL, 4);
@@ -86,15 +86,15 @@ TEST(SheetSlots, TheLandscapeExchangeSwapsEachPairAndTheRestorePutsAllBack)
     EXPECT_EQ(c.dblCalLabelH, 5);
 
     // The calibration loaded after the exchange is what the restore replaces.
-    PrinterCalibration::dblCalMarginL = 9;
+    Calibration::printerCalibration.dblCalMarginL = 9;
     RestoreLayout();
     EXPECT_EQ(layout.intNumCol, 2);
     EXPECT_EQ(layout.intNumRow, 5);
     EXPECT_EQ(layout.dblSpaceCol, 5);
     EXPECT_EQ(layout.dblOffsetRow, 12);
     EXPECT_EQ(layout.dblLabelW, 50);
-    EXPECT_EQ(PrinterCalibration::dblCalMarginL, 3);
-    EXPECT_EQ(PrinterCalibration::dblCalLabelH, 6);
+    EXPECT_EQ(Calibration::printerCalibration.dblCalMarginL, 3);
+    EXPECT_EQ(Calibration::printerCalibration.dblCalLabelH, 6);
 
     // One copy: a second exchange before a restore overwrites it.
     SwapLayoutForLandscape();
