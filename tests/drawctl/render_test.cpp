@@ -371,8 +371,9 @@ TEST(DrawingPicture, DamagedOrEndlesslyNestedPicturesDoNoHarm)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         bytes = file.readAll();
         file.close();
-        if (level == 2)
+        if (level == 2) {
             EXPECT_FALSE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
+        }
     }
     EXPECT_TRUE(IsWhite(PaintAt600Dpi(Picture::FromBytes(bytes), 10, 10).pixel(118, 118)));
 }
@@ -454,6 +455,42 @@ TEST(SvgPicture, TextsItCannotReadAreLeftToQtsRenderer)
         // Drawn all the same, by Qt's renderer.
         const QImage image = Rendered([&](QPainter& p) { picture.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
         EXPECT_FALSE(DarkBox(image).isEmpty()) << text;
+    }
+}
+
+TEST(SvgPicture, TextsAndRectanglesInAnythingButPlainGroupsAreLeftToQtsRenderer)
+{
+    // What holds them hides them, changes their look or their place; the
+    // root without a view box leaves their place to Qt's renderer.
+    const QByteArray text = "<text x=\"1\" y=\"5\" font-size=\"4\">A</text>";
+    const QByteArray rect = "<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>";
+    const QByteArray root = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 10 10\"";
+    struct Case {
+        QByteArray svg;
+        bool hidden;   // Qt's renderer draws nothing of it
+    };
+    for (const Case& c : {Case{root + "><defs>" + text + "</defs></svg>", true},
+                          Case{root + "><g display=\"none\">" + text + "</g></svg>", true},
+                          Case{root + "><g opacity=\"0.6\">" + text + "</g></svg>", false},
+                          Case{root + "><a>" + text + "</a></svg>", false},
+                          Case{root + "><svg x=\"2\" y=\"2\">" + text + "</svg></svg>", true},
+                          Case{root + " fill=\"#404040\">" + text + "</svg>", false},
+                          Case{"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" + rect + text
+                                   + "</svg>",
+                               false}}) {
+        const SvgPicture picture(c.svg);
+        ASSERT_TRUE(picture.IsValid()) << c.svg.constData();
+        EXPECT_EQ(picture.PlainTextCount(), 0) << c.svg.constData();
+        const QImage image = Rendered([&](QPainter& p) { picture.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_EQ(DarkBox(image).isEmpty(), c.hidden) << c.svg.constData();
+    }
+    for (const QByteArray& hidden : {root + "><g display=\"none\">" + rect + "</g></svg>",
+                                     root + "><g opacity=\"0\">" + rect + "</g></svg>",
+                                     root + "><defs>" + rect + "</defs></svg>"}) {
+        const SvgPicture picture(hidden);
+        EXPECT_FALSE(picture.DrawnByPainter()) << hidden.constData();
+        const QImage image = Rendered([&](QPainter& p) { picture.Render(p, QRectF(0, 0, 100, 100)); }, QSize(100, 100));
+        EXPECT_TRUE(DarkBox(image).isEmpty()) << hidden.constData();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace drawctl {
@@ -74,13 +75,16 @@ bool parseTransform(const QString& text, QTransform& result)
 SvgPicture::SvgPicture(const QByteArray& bytes)
 {
     QByteArray shapes;
-    if (!splitTexts(bytes, shapes)) {
+    if (splitTexts(bytes, shapes))
+        m_shapes = std::make_unique<QSvgRenderer>(shapes);
+    // The painter places texts and rectangles in the view box; without one
+    // Qt's renderer draws the whole picture, as it does when a text is not plain.
+    if (!m_shapes || m_shapes->viewBoxF().isEmpty()) {
         m_texts.clear();
         m_rects.clear();
         m_onlyPlain = false;
-        shapes = bytes;
+        m_shapes = std::make_unique<QSvgRenderer>(bytes);
     }
-    m_shapes = std::make_unique<QSvgRenderer>(shapes);
     m_shapes->setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 
@@ -91,95 +95,120 @@ bool SvgPicture::IsValid() const
     return m_shapes->isValid();
 }
 
+namespace {
+
+// Whether what an element holds is drawn as the painter draws texts and
+// rectangles: it is the root, with a view box and nothing that its
+// contents would inherit, or a group that carries at most a transform.
+// Any other element (a group with a fill, an opacity or a font, a link, a
+// nested viewport, definitions, a clip path) changes or hides its contents.
+bool isPlainContainer(QStringView name, const QXmlStreamAttributes& attributes, bool root)
+{
+    static const QStringList rootAttributes{QStringLiteral("width"),   QStringLiteral("height"),
+                                            QStringLiteral("viewBox"), QStringLiteral("version"),
+                                            QStringLiteral("baseProfile"), QStringLiteral("id")};
+    static const QStringList groupAttributes{QStringLiteral("transform"), QStringLiteral("id")};
+    if (root && name != u"svg")
+        return false;
+    if (!root && name != u"g")
+        return false;
+    if (root && !attributes.hasAttribute(QLatin1String("viewBox")))
+        return false;
+    const QStringList& allowed = root ? rootAttributes : groupAttributes;
+    return std::all_of(attributes.begin(), attributes.end(), [&](const QXmlStreamAttribute& a) {
+        return a.namespaceUri().isEmpty() && allowed.contains(a.name());
+    });
+}
+
+} // namespace
+
 bool SvgPicture::splitTexts(const QByteArray& bytes, QByteArray& shapes)
 {
     QXmlStreamReader in(bytes);
     QXmlStreamWriter out(&shapes);
-    QStack<QTransform> transforms;
-    transforms.push(QTransform());
-    int depth = 0;
+    // Per open element: the transform of what it holds, and whether that is
+    // drawn as the painter draws it.
+    struct Scope {
+        QTransform transform;
+        bool plain = true;
+    };
+    QStack<Scope> scopes;
+    scopes.push(Scope());
     while (!in.atEnd()) {
         in.readNext();
         if (in.isStartElement()) {
+            const QStringView name = in.name();
+            // Styles, references and text pieces this reader cannot follow.
+            if (name == u"style" || name == u"use" || name == u"tspan" || name == u"textPath")
+                return false;
             const QXmlStreamAttributes attributes = in.attributes();
             QTransform own;
             if (attributes.hasAttribute(QLatin1String("transform"))
                 && !parseTransform(attributes.value(QLatin1String("transform")).toString(), own))
                 return false;
-            const QTransform transform = own * transforms.top();
-            if (in.name() == QLatin1String("rect") && m_onlyPlain) {
-                if (!readPlainRect(attributes, transform))
-                    m_onlyPlain = false;
-            } else if (in.name() != QLatin1String("text") && in.name() != QLatin1String("g")
-                       && (depth > 0 || in.name() != QLatin1String("svg"))) {
-                m_onlyPlain = false;
-            }
-            if (in.name() == QLatin1String("text")) {
-                Text text;
-                text.transform = transform;
-                text.family = QStringLiteral("sans-serif");
-                text.fill = Qt::black;
-                for (const QXmlStreamAttribute& a : attributes) {
-                    const QString name = a.name().toString();
-                    const QString value = a.value().toString().trimmed();
-                    double d = 0;
-                    if (name == QLatin1String("x") && number(value, d)) {
-                        text.at.setX(d);
-                    } else if (name == QLatin1String("y") && number(value, d)) {
-                        text.at.setY(d);
-                    } else if (name == QLatin1String("font-family")) {
-                        text.family = value;
-                        text.family.remove(u'\'');
-                        text.family.remove(u'"');
-                    } else if (name == QLatin1String("font-size") && number(value, d)) {
-                        text.size = d;
-                    } else if (name == QLatin1String("font-weight")) {
-                        text.bold = value == QLatin1String("bold") || value.toInt() >= 600;
-                    } else if (name == QLatin1String("font-style")) {
-                        text.italic = value == QLatin1String("italic") || value == QLatin1String("oblique");
-                    } else if (name == QLatin1String("text-anchor")) {
-                        text.anchor = value == QLatin1String("middle") ? 1 : value == QLatin1String("end") ? 2 : 0;
-                    } else if (name == QLatin1String("fill")) {
-                        text.fill = value == QLatin1String("none") ? QColor() : QColor(value);
-                        if (value != QLatin1String("none") && !text.fill.isValid())
-                            return false;
-                    } else if (name != QLatin1String("transform")) {
-                        return false;
-                    }
-                }
-                text.text = in.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
-                if (in.hasError())
+            const Scope& parent = scopes.top();
+            const QTransform transform = own * parent.transform;
+            if (name == u"text") {
+                if (!parent.plain || !readPlainText(in, attributes, transform))
                     return false;
-                m_texts.append(text);
-                continue;
+                continue;   // left out of the shapes
             }
-            // What texts would inherit, and what a reader of this kind cannot see.
-            if (depth > 0) {
-                for (const QXmlStreamAttribute& a : attributes) {
-                    const QStringView name = a.name();
-                    if (name.startsWith(QLatin1String("font")) || name == QLatin1String("style")
-                        || name == QLatin1String("class") || (name == QLatin1String("fill") && in.name() == QLatin1String("g"))
-                        || name.startsWith(QLatin1String("text")))
-                        return false;
-                }
-            } else if (attributes.hasAttribute(QLatin1String("preserveAspectRatio"))
-                       || attributes.hasAttribute(QLatin1String("style"))) {
-                return false;
-            }
-            if (in.name() == QLatin1String("style") || in.name() == QLatin1String("tspan")
-                || in.name() == QLatin1String("textPath") || in.name() == QLatin1String("use"))
-                return false;
-            transforms.push(transform);
-            ++depth;
+            bool plainContainer = false;
+            if (name == u"rect")
+                m_onlyPlain = m_onlyPlain && parent.plain && readPlainRect(attributes, transform);
+            else if (!(plainContainer = isPlainContainer(name, attributes, scopes.size() == 1)))
+                m_onlyPlain = false;
+            scopes.push({transform, parent.plain && plainContainer});
         } else if (in.isEndElement()) {
-            transforms.pop();
-            --depth;
+            scopes.pop();
         }
         out.writeCurrentToken(in);
     }
     if (!m_onlyPlain)
         m_rects.clear();
     return !in.hasError();
+}
+
+bool SvgPicture::readPlainText(QXmlStreamReader& in, const QXmlStreamAttributes& attributes,
+                               const QTransform& transform)
+{
+    Text text;
+    text.transform = transform;
+    text.family = QStringLiteral("sans-serif");
+    text.fill = Qt::black;
+    for (const QXmlStreamAttribute& a : attributes) {
+        const QStringView name = a.name();
+        const QString value = a.value().toString().trimmed();
+        double d = 0;
+        if (name == u"x" && number(value, d)) {
+            text.at.setX(d);
+        } else if (name == u"y" && number(value, d)) {
+            text.at.setY(d);
+        } else if (name == u"font-family") {
+            text.family = value;
+            text.family.remove(u'\'');
+            text.family.remove(u'"');
+        } else if (name == u"font-size" && number(value, d)) {
+            text.size = d;
+        } else if (name == u"font-weight") {
+            text.bold = value == u"bold" || value.toInt() >= 600;
+        } else if (name == u"font-style") {
+            text.italic = value == u"italic" || value == u"oblique";
+        } else if (name == u"text-anchor") {
+            text.anchor = value == u"middle" ? 1 : value == u"end" ? 2 : 0;
+        } else if (name == u"fill") {
+            text.fill = value == u"none" ? QColor() : QColor(value);
+            if (value != u"none" && !text.fill.isValid())
+                return false;
+        } else if (name != u"transform") {
+            return false;
+        }
+    }
+    text.text = in.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
+    if (in.hasError())
+        return false;
+    m_texts.append(text);
+    return true;
 }
 
 bool SvgPicture::readPlainRect(const QXmlStreamAttributes& attributes, const QTransform& transform)
@@ -213,11 +242,11 @@ bool SvgPicture::readPlainRect(const QXmlStreamAttributes& attributes, const QTr
 
 void SvgPicture::Render(QPainter& painter, const QRectF& box) const
 {
-    const QRectF view = m_shapes->viewBoxF();
-    if (!m_onlyPlain || view.isEmpty())
+    if (!m_onlyPlain)
         m_shapes->render(&painter, box);
-    if (view.isEmpty())
+    if (m_texts.isEmpty() && m_rects.isEmpty())
         return;
+    const QRectF view = m_shapes->viewBoxF();
     QTransform toBox = QTransform::fromTranslate(box.x(), box.y());
     toBox.scale(box.width() / view.width(), box.height() / view.height());
     toBox.translate(-view.x(), -view.y());

@@ -5,9 +5,9 @@
 // printer is many times larger and slower than the text itself, and not text
 // a reader can select. A plain text is a <text> element holding characters
 // only, placed by one x and one y, whose font family, size (in user units),
-// weight, style, anchor and fill are its own attributes, under elements that
-// carry at most a transform. An SVG with any other text is left to Qt's
-// renderer whole.
+// weight, style, anchor and fill are its own attributes, under the root
+// (which names its view box) and groups that carry at most a transform. An
+// SVG with any other text is left to Qt's renderer whole.
 //
 // An SVG of plain rectangles (x, y, width, height and a fill colour) and
 // plain texts alone, in groups that carry at most a transform, is drawn by
@@ -27,6 +27,7 @@
 class QPainter;
 class QSvgRenderer;
 class QXmlStreamAttributes;
+class QXmlStreamReader;
 
 namespace drawctl {
 
@@ -65,6 +66,7 @@ private:
     };
     // The shapes alone and the plain texts; false when a text is not plain.
     bool splitTexts(const QByteArray& bytes, QByteArray& shapes);
+    bool readPlainText(QXmlStreamReader& in, const QXmlStreamAttributes& attributes, const QTransform& transform);
     bool readPlainRect(const QXmlStreamAttributes& attributes, const QTransform& transform);
     void renderRects(QPainter& painter, const QTransform& toBox) const;
 
