@@ -20,6 +20,7 @@
 namespace drawctl {
 
 struct Picture::Cache {
+    QByteArray bytes;   // what is decoded here
     bool decoded = false;
     bool vector = false;
     QImage raster;
@@ -96,17 +97,20 @@ Picture Picture::FromBytes(const QByteArray& bytes)
 {
     // Pictures with the same bytes share their decoded form while any of
     // them lives: a print run loads the same barcode and logo with every
-    // label, and decodes each once.
-    static QHash<QByteArray, std::weak_ptr<Cache>> living;
+    // label, and decodes each once. The table is keyed by the bytes' hash
+    // and holds no bytes of its own, so a picture that is gone leaves no
+    // more than an empty entry behind until the next pruning.
+    static QHash<size_t, std::weak_ptr<Cache>> living;
     static qsizetype pruneAt = 64;
     Picture p;
     p.m_bytes = bytes;
     if (bytes.isEmpty())
         return p;
-    std::weak_ptr<Cache>& shared = living[bytes];
+    std::weak_ptr<Cache>& shared = living[qHash(bytes)];
     p.m_cache = shared.lock();
-    if (!p.m_cache) {
+    if (!p.m_cache || p.m_cache->bytes != bytes) {
         p.m_cache = std::make_shared<Cache>();
+        p.m_cache->bytes = bytes;
         shared = p.m_cache;
     }
     if (living.size() >= pruneAt) {
