@@ -24,7 +24,6 @@ namespace {
 // The drop button's arrow: seven pixels wide at the top, four rows high.
 constexpr int ArrowWidth = 7;
 constexpr int ArrowHeight = 4;
-constexpr drawctl::OleColor ButtonText = 0x80000012u;
 
 void DrawArrow(QPainter& painter, const QRect& within, const QColor& color)
 {
@@ -189,7 +188,7 @@ void ColorPicker::paintEvent(QPaintEvent*)
         ControlEdges::DrawEdge(painter, m_buttonRect, Edge::FlatSunken);
         glyph = Box(r - 14, 0, r, b - 1);
     }
-    DrawArrow(painter, glyph, drawctl::ToQColor(isEnabled() ? ButtonText : SysColor::DisabledText));
+    DrawArrow(painter, glyph, drawctl::ToQColor(isEnabled() ? SysColor::ButtonText : SysColor::DisabledText));
 
     painter.fillRect(m_swatchRect, drawctl::ToQColor(m_color));
     ControlEdges::DrawFrame(painter, m_swatchRect, SysColor::DisabledText);

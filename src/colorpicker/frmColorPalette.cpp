@@ -49,7 +49,6 @@ constexpr int CustomSlots = 8;
 
 constexpr int PaletteWidth = 143;
 constexpr OleColor White = 0xFFFFFF;
-constexpr OleColor ButtonText = 0x80000012u;
 constexpr OleColor NoColor = 0xFFFFFFFFu;   // -1: the colour dialog was cancelled
 
 // The palette that is open; the tip timers' callback reaches it here.
@@ -127,8 +126,6 @@ frmColorPalette::frmColorPalette(QWidget* parent) : QDialog(parent, Qt::Popup)
 
 frmColorPalette::~frmColorPalette()
 {
-    for (CellState& cell : m_cells)
-        cell.box = CellBox{};
     m_showTipTimer.stop();
     m_hideTipTimer.stop();
     if (openPalette == this)
@@ -210,7 +207,7 @@ void frmColorPalette::PaintCell(int cell, bool pressed)
 
     QPainter painter(&m_image);
     painter.fillRect(Rect(b), drawctl::ToQColor(SysColor::ButtonFace));
-    painter.setPen(drawctl::ToQColor(ButtonText));
+    painter.setPen(drawctl::ToQColor(SysColor::ButtonText));
 
     auto swatch = [&](const QRect& box, OleColor color) {
         painter.fillRect(box, drawctl::ToQColor(color));

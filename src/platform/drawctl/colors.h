@@ -19,6 +19,7 @@ constexpr OleColor AppWorkspace = 0x8000000Cu;
 constexpr OleColor ButtonFace = 0x8000000Fu;
 constexpr OleColor ButtonShadow = 0x80000010u;
 constexpr OleColor DisabledText = 0x80000011u;
+constexpr OleColor ButtonText = 0x80000012u;
 constexpr OleColor ButtonHighlight = 0x80000014u;
 constexpr OleColor DarkShadow = 0x80000015u;
 constexpr OleColor Light = 0x80000016u;
