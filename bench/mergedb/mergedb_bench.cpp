@@ -3,10 +3,12 @@
 // each type and a second text.
 
 #include "core/main_module.h"
+#include "mergedb/field_values.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -87,5 +89,22 @@ void BM_WriteBackFullDatabase(benchmark::State& state)
     connection.Close();
 }
 BENCHMARK(BM_WriteBackFullDatabase)->Unit(benchmark::kMillisecond);
+
+// Reading the date texts a write-back meets, in English conventions: the
+// form a date loads as, the stored form, a time alone, and a text that is
+// no date, which every pattern is tried on.
+void BM_ReadDate(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString texts[] = {QStringLiteral("5/17/2024 9:30:00 AM"), QStringLiteral("2024-05-17 09:30:00"),
+                             QStringLiteral("12/31/2003"), QStringLiteral("6:45:12 PM"),
+                             QStringLiteral("not a date")};
+    for (auto _ : state)
+        for (const QString& text : texts)
+            benchmark::DoNotOptimize(ReadDate(text));
+    state.SetItemsProcessed(state.iterations() * int64_t(std::size(texts)));
+    QLocale::setDefault(QLocale::system());
+}
+BENCHMARK(BM_ReadDate);
 
 } // namespace

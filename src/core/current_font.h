@@ -13,6 +13,8 @@ struct CurrentFont {
     bool blFontItalic = false;
     bool blFontUnder = false;
     bool blFontStyle4 = false; // handed to the drawing control with the other three, never set
+
+    bool operator==(const CurrentFont&) const = default;
 };
 
 namespace MainModule {

@@ -15,6 +15,12 @@ MainWindowDialog::~MainWindowDialog()
     enableMainWindow();
 }
 
+void MainWindowDialog::DisableMainWindow()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+}
+
 void MainWindowDialog::closeEvent(QCloseEvent* event)
 {
     enableMainWindow();

@@ -2,7 +2,7 @@
 // A window of its own that a command shows over the main window, not modal,
 // while the main window is disabled: deleted when it closes, and closing it
 // (by any way, or its deletion without a close) enables the main window
-// again.
+// again. The dialog, or the command that shows it, disables the main window.
 
 #include <QDialog>
 #include <QPointer>
@@ -15,6 +15,9 @@ public:
 
 protected:
     QWidget* mainWindow() const { return m_mainWindow; }
+    // Disables the main window, again after a message box or a reported
+    // error has enabled it while the dialog stays.
+    void DisableMainWindow();
     void closeEvent(QCloseEvent* event) override;
 
 private:

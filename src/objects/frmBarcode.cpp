@@ -6,10 +6,10 @@
 #include "core/error_handler.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
+#include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
 #include "runtime/conversion.h"
 
-#include <QHideEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -49,12 +49,6 @@ constexpr int PictureResolution = 600;
 
 // The window is cut to this height; what lies below it is not shown.
 constexpr int VisibleHeightTwips = 4635;
-constexpr int TwipsPerPixel = 15;
-
-bool IsTurned(const QString& rotation)
-{
-    return rotation == QLatin1String("90") || rotation == QLatin1String("270");
-}
 
 } // namespace
 
@@ -108,13 +102,11 @@ QString frmBarcode::PicturePath()
 }
 
 frmBarcode::frmBarcode(QWidget* mainWindow, drawctl::DrawCtl* labelCanvas)
-    : QDialog(nullptr, Qt::Dialog), m_mainWindow(mainWindow), m_labelCanvas(labelCanvas)
+    : InsertDialog(QStringLiteral("frmBarcode"), QStringLiteral("Insert Barcode"), QStringLiteral("Cancel"),
+                   mainWindow),
+      m_labelCanvas(labelCanvas)
 {
-    setObjectName(QStringLiteral("frmBarcode"));
-    setWindowTitle(QStringLiteral("Insert Barcode"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
+    DisableMainWindow();
 
     auto named = [](auto* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -141,9 +133,6 @@ frmBarcode::frmBarcode(QWidget* mainWindow, drawctl::DrawCtl* labelCanvas)
     lblResult->installEventFilter(this);
     btnAdvance = named(new QPushButton(QStringLiteral("Advance Properties"), this), "btnAdvance");
     btnCreate = named(new QPushButton(QStringLiteral("&Create Barcode"), this), "btnCreate");
-    btnSelect[0] = named(new QPushButton(QStringLiteral("OK"), this), "btnSelect0");
-    btnSelect[1] = named(new QPushButton(QStringLiteral("Cancel"), this), "btnSelect1");
-    btnSelect[0]->setDefault(true);
     cmbBarCode = named(new QComboBox(this), "cmbBarCode");
     lblInfo = named(new QLabel(this), "lblInfo");
     picBarcode = named(new QSvgWidget(this), "picBarcode");
@@ -180,12 +169,9 @@ frmBarcode::frmBarcode(QWidget* mainWindow, drawctl::DrawCtl* labelCanvas)
     top->addLayout(settings, 1);
     top->addLayout(preview, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnAdvance);
-    buttons->addWidget(btnCreate);
-    buttons->addStretch();
-    buttons->addWidget(btnSelect[0]);
-    buttons->addWidget(btnSelect[1]);
+    QHBoxLayout* buttons = ButtonRow();
+    buttons->insertWidget(0, btnAdvance);
+    buttons->insertWidget(1, btnCreate);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -199,7 +185,7 @@ frmBarcode::frmBarcode(QWidget* mainWindow, drawctl::DrawCtl* labelCanvas)
     for (const BarcodeStyle& style : BarcodeStyles())
         cboStyle->addItem(style.name);
     BcScale = 1.0;
-    setFixedSize(640, VisibleHeightTwips / TwipsPerPixel);
+    setFixedSize(640, TwipsToPixels(VisibleHeightTwips));
     cboFontName->setCurrentIndex(cboFontName->findText(BarCtl->FontName()));
     BarCtl->setFontSize(18);
     for (const char* size : FontSizes)
@@ -287,6 +273,12 @@ void frmBarcode::ShowLastError()
     lblResult->setText(BarCtl->LastError());
 }
 
+bool frmBarcode::Turned() const
+{
+    const QString rotation = cboBarRot->currentText();
+    return rotation == QLatin1String("90") || rotation == QLatin1String("270");
+}
+
 bool frmBarcode::CreateBarcode()
 {
     try {
@@ -294,7 +286,7 @@ bool frmBarcode::CreateBarcode()
         barcodeW = BcScale * (ean8 ? Ean8Width : BarcodeWidth);
         barcodeH = BcScale * (ean8 ? Ean8Height : BarcodeHeight);
         const QString path = PicturePath();
-        if (IsTurned(cboBarRot->currentText()))
+        if (Turned())
             BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, PictureHeight, PictureWidth,
                                     PictureResolution, PictureResolution);
         else
@@ -325,21 +317,12 @@ bool frmBarcode::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !m_loading)
         ShowLastError();
-    return QDialog::event(event);
+    return InsertDialog::event(event);
 }
 
 bool frmBarcode::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblResult && event->type() == QEvent::MouseButtonPress)
         ShowLastError();
-    return QDialog::eventFilter(watched, event);
-}
-
-// However the dialog goes (OK, Cancel, Escape, the window's close box), the
-// main window is enabled again.
-void frmBarcode::hideEvent(QHideEvent* event)
-{
-    if (!event->spontaneous() && m_mainWindow)
-        m_mainWindow->setEnabled(true);
-    QDialog::hideEvent(event);
+    return InsertDialog::eventFilter(watched, event);
 }

@@ -5,9 +5,9 @@
 // drawing (insertBarcode). The main window is disabled while the dialog is
 // open, so the dialog is a window of its own.
 
-#include <QDialog>
+#include "objects/insert_dialog.h"
+
 #include <QPointer>
-#include <array>
 
 class QComboBox;
 class QLabel;
@@ -32,7 +32,7 @@ struct BarcodeStyle {
 // The styles in the order of the style list.
 const QList<BarcodeStyle>& BarcodeStyles();
 
-class frmBarcode : public QDialog {
+class frmBarcode : public InsertDialog {
     Q_OBJECT
 public:
     // The placed barcode goes to the active drawing; labelCanvas is the label
@@ -54,7 +54,6 @@ public:
     QLabel* lblResult;
     QPushButton* btnAdvance;
     QPushButton* btnCreate;
-    std::array<QPushButton*, 2> btnSelect; // OK, Cancel
     // Laid out below the visible part of the window.
     QComboBox* cmbBarCode;      // the control's type names; entry i is type i
     QLabel* lblInfo;
@@ -65,6 +64,10 @@ public:
     double barcodeH = 0;
     double BcScale = 1.0;
 
+    // Whether the rotation chosen is 90 or 270 degrees, which exchanges the
+    // barcode's width and height.
+    bool Turned() const;
+
     // Writes the picture file; false (after telling the user) when the value
     // cannot be saved.
     bool CreateBarcode();
@@ -73,7 +76,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void cboStyle_Click();
@@ -83,7 +85,6 @@ private:
     void cboBarSize_Click();
     void ShowLastError();
 
-    QPointer<QWidget> m_mainWindow;
     QPointer<drawctl::DrawCtl> m_labelCanvas;
     bool m_loading = true;
 };

@@ -1,6 +1,6 @@
 #include "objects/frmInsertDateTime.h"
+#include "core/current_font.h"
 #include "core/error_handler.h"
-#include "objects/text_font.h"
 #include "runtime/clock.h"
 #include "runtime/date_format.h"
 
@@ -35,13 +35,6 @@ constexpr int FirstTimePreset = 5;
 // The font a date or time takes, and every text inserted after it until the
 // format bar sets another.
 const QString DateTimeFontName = QStringLiteral("CordiaUPC");
-
-void setCurrentFontName(const QString& name)
-{
-    FontChoice font = CurrentFontChoice();
-    font.name = name;
-    SetCurrentFontChoice(font);
-}
 
 // A list as tall as `rows` entries and at least as wide as its longest entry
 // and as `least`.
@@ -96,7 +89,6 @@ frmInsertDateTime::frmInsertDateTime(ADODB::Recordset& rs4, PrintTextFunction pr
             partGrid->addWidget(Text1[i], 1, 2 * i + 1, Qt::AlignTop);
         }
     }
-    // Every list as tall as the longest, so the row lines up.
     // Every list as tall as the longest, so that the row lines up.
     for (int i = 0; i < 4; ++i) {
         fitToEntries(List1[i], static_cast<int>(strDayFormat.size()), Check1[i]->sizeHint().width());
@@ -198,7 +190,7 @@ void frmInsertDateTime::ShowPreview()
 
 void frmInsertDateTime::btnSelect_Click(int index)
 {
-    setCurrentFontName(DateTimeFontName);
+    MainModule::currentFont.strFontName = DateTimeFontName;
     if (index == 0) {
         Guarded(QStringLiteral("frmInsertDateTime.btnSelect_Click"), ErrorOrigin::Elsewhere, [this] {
             DateTimeField field = composeField();

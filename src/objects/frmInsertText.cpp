@@ -1,6 +1,7 @@
 #include "objects/frmInsertText.h"
 
 #include "colorpicker/ColorPicker.h"
+#include "core/current_font.h"
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
 #include "core/prompts.h"
@@ -117,7 +118,8 @@ void frmInsertText::Form_Load()
         Combo1->addItems(ScreenFonts::ScalableFamilies());
         Combo2->addItems(FontSizeEntries());
         ColorPicker1->setColor(DefaultColor);
-        FontChoice font;
+        // A new text starts from the current font's face and size, without styles.
+        CurrentFont font{MainModule::currentFont.strFontName, MainModule::currentFont.lngFontSize};
         uint32_t color = DefaultColor;
         if (editing()) {
             const drawctl::DrawObject object = DrawAdapter::pdObjects.ItemById(insertEditId);
@@ -126,16 +128,12 @@ void frmInsertText::Form_Load()
                     objectFont.Underline()};
             color = object.Fill().FillColor();
             Text1->setText(object.Text().Value());
-        } else {
-            const FontChoice current = CurrentFontChoice();
-            font.name = current.name;
-            font.size = current.size;
         }
-        Combo1->setCurrentText(font.name);
-        Combo2->setCurrentText(QString::number(font.size));
-        FBold->setChecked(font.bold);
-        FItalic->setChecked(font.italic);
-        FUnderline->setChecked(font.underline);
+        Combo1->setCurrentText(font.strFontName);
+        Combo2->setCurrentText(QString::number(font.lngFontSize));
+        FBold->setChecked(font.blFontBold);
+        FItalic->setChecked(font.blFontItalic);
+        FUnderline->setChecked(font.blFontUnder);
         Toolbar1_ButtonClick();
         ColorPicker1->setColor(color);
         ShowTextColor(color);
@@ -185,12 +183,15 @@ void frmInsertText::btnSelect_Click(int index)
             // An empty name box keeps the face the text has (a new text: the
             // current font's).
             const QString typed = Combo1->currentText().trimmed();
-            font.setFaceName(!typed.isEmpty() ? typed : editing() ? font.FaceName() : CurrentFontChoice().name);
+            font.setFaceName(!typed.isEmpty() ? typed
+                             : editing()        ? font.FaceName()
+                                                : MainModule::currentFont.strFontName);
             font.setSize(size);
             font.setBold(Text1->font().bold());
             font.setItalic(Text1->font().italic());
             font.setUnderline(Text1->font().underline());
-            SetCurrentFontChoice({font.FaceName(), Runtime::CLng(font.Size()), font.Bold(), font.Italic(), font.Underline()});
+            MainModule::currentFont = {font.FaceName(), Runtime::CLng(font.Size()), font.Bold(), font.Italic(),
+                                       font.Underline()};
             if (m_showCurrentFont)
                 m_showCurrentFont();
             applied = true;

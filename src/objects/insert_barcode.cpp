@@ -8,7 +8,6 @@
 #include "drawctl/picture.h"
 #include "runtime/conversion.h"
 
-#include <QComboBox>
 
 void insertBarcode(const frmBarcode& form, drawctl::DrawCtl* DrawCtl1)
 {
@@ -18,8 +17,7 @@ void insertBarcode(const frmBarcode& form, drawctl::DrawCtl* DrawCtl1)
         const drawctl::Picture picture = drawctl::Picture::LoadFile(frmBarcode::PicturePath());
         const int16_t W = Runtime::CInt(form.barcodeW);
         const int16_t H = Runtime::CInt(form.barcodeH);
-        const QString rotation = form.cboBarRot->currentText();
-        const bool turned = rotation == QLatin1String("90") || rotation == QLatin1String("270");
+        const bool turned = form.Turned();
         DrawAdapter::pdObjects.AddPicture(picture, 0, 0, turned ? H : W, turned ? W : H);
         const drawctl::DrawObject placed = DrawAdapter::pdObjects.ItemById(MainModule::lngNewObjId);
         placed.setPictureOption(false);

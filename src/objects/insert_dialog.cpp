@@ -17,12 +17,6 @@ InsertDialog::InsertDialog(const QString& objectName, const QString& caption, co
     btnSelect[0]->setDefault(true);
 }
 
-void InsertDialog::DisableMainWindow()
-{
-    if (mainWindow())
-        mainWindow()->setEnabled(false);
-}
-
 QHBoxLayout* InsertDialog::ButtonRow()
 {
     auto* row = new QHBoxLayout;

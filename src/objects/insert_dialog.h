@@ -18,7 +18,6 @@ protected:
     InsertDialog(const QString& objectName, const QString& caption, const QString& cancelCaption,
                  QWidget* mainWindow);
 
-    void DisableMainWindow();
     // The two buttons at the right of a row.
     QHBoxLayout* ButtonRow();
 };

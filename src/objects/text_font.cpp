@@ -1,7 +1,5 @@
 #include "objects/text_font.h"
 
-#include "core/current_font.h"
-
 #include "runtime/runtime_error.h"
 
 #include <cmath>
@@ -23,21 +21,4 @@ void RequireFontSize(double points)
     if (!UsableFontSize(points))
         throw RuntimeError(ErrNo::InvalidPropertyValue,
                            QStringLiteral("The font size must be more than 0 and at most %1 points.").arg(MaxFontSize));
-}
-
-// The only place here that reads or writes the current font's variables.
-FontChoice CurrentFontChoice()
-{
-    const CurrentFont& font = MainModule::currentFont;
-    return {font.strFontName, font.lngFontSize, font.blFontBold, font.blFontItalic, font.blFontUnder};
-}
-
-void SetCurrentFontChoice(const FontChoice& font)
-{
-    CurrentFont& current = MainModule::currentFont;
-    current.strFontName = font.name;
-    current.lngFontSize = font.size;
-    current.blFontBold = font.bold;
-    current.blFontItalic = font.italic;
-    current.blFontUnder = font.underline;
 }

@@ -22,7 +22,7 @@ ActiveDrawingTest::~ActiveDrawingTest()
 {
     DeleteClosed();
     DrawAdapter::ResetState();
-    SetCurrentFontChoice({});
+    MainModule::currentFont = {};
 }
 
 void ShowActive(QWidget* window)
@@ -37,8 +37,8 @@ void DeleteClosedDialogs()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void PrintTo(const FontChoice& font, std::ostream* out)
+void PrintTo(const CurrentFont& font, std::ostream* out)
 {
-    *out << '"' << font.name.toStdString() << "\" " << font.size << (font.bold ? " bold" : "")
-         << (font.italic ? " italic" : "") << (font.underline ? " underline" : "");
+    *out << '"' << font.strFontName.toStdString() << "\" " << font.lngFontSize << (font.blFontBold ? " bold" : "")
+         << (font.blFontItalic ? " italic" : "") << (font.blFontUnder ? " underline" : "");
 }

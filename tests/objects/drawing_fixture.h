@@ -4,8 +4,8 @@
 // scripted answers for the dialogs: what the text, circled-text and picture
 // commands work on.
 
+#include "core/current_font.h"
 #include "objects/main_window_calls.h"
-#include "objects/text_font.h"
 
 #include "drawctl/widgets/drawctl.h"
 #include "support/scripted_prompts.h"
@@ -36,4 +36,4 @@ protected:
     DrawEnableFunction drawEnable;
 };
 
-void PrintTo(const FontChoice& font, std::ostream* out);
+void PrintTo(const CurrentFont& font, std::ostream* out);

@@ -21,7 +21,7 @@ protected:
     TextDialogTest()
     {
         fonts = ScreenFonts::ScalableFamilies();
-        SetCurrentFontChoice({fonts.value(0), 18, false, false, false});
+        MainModule::currentFont = {fonts.value(0), 18, false, false, false};
     }
 
     frmInsertText* Open(const QString& type = QString(), drawctl::ObjectId editId = 0)
@@ -110,7 +110,7 @@ TEST_F(TextDialogTest, AddingWithTheDefaultsGivesText1InTheCurrentFont)
         EXPECT_EQ(text.Left(), 0);
         EXPECT_EQ(text.Top(), 0);
     }
-    EXPECT_EQ(CurrentFontChoice(), FontChoice({fonts.value(0), 18, false, false, false}));
+    EXPECT_EQ(MainModule::currentFont, CurrentFont({fonts.value(0), 18, false, false, false}));
     EXPECT_EQ(formatBarShown, 2);
     EXPECT_EQ(drawEnableCalls, QList<bool>({false, true, false, true}));
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -151,7 +151,7 @@ TEST_F(TextDialogTest, EditingABoldTwelvePointTextStartsFromItAndSetsTheCurrentF
     EXPECT_TRUE(text.Text().Font().Italic());
     EXPECT_EQ(text.Fill().FillColor(), 0x0000C0u);
     EXPECT_EQ(text.Left(), 10) << "an edited text stays where it is";
-    EXPECT_EQ(CurrentFontChoice(), FontChoice({face, 10, true, true, false})) << "10.5 rounds to even";
+    EXPECT_EQ(MainModule::currentFont, CurrentFont({face, 10, true, true, false})) << "10.5 rounds to even";
     EXPECT_EQ(formatBarShown, 1);
 }
 
@@ -169,7 +169,7 @@ TEST_F(TextDialogTest, AChosenColourColoursTheTextBoxAndTheText)
     ASSERT_EQ(Objects().Count(), 1);
     EXPECT_EQ(Objects().Item(1).Fill().FillColor(), 0x408020u);
     EXPECT_TRUE(Objects().Item(1).Text().Font().Underline());
-    EXPECT_TRUE(CurrentFontChoice().underline);
+    EXPECT_TRUE(MainModule::currentFont.blFontUnder);
 }
 
 TEST_F(TextDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndTheDialogStays)
@@ -201,13 +201,13 @@ TEST_F(TextDialogTest, AFontThatIsNotInstalledIsKeptByName)
     Click(dialog->btnSelect[0]);
     ASSERT_EQ(Objects().Count(), 1);
     EXPECT_EQ(Objects().Item(1).Text().Font().FaceName(), "Font Nobody Has");
-    EXPECT_EQ(CurrentFontChoice().name, "Font Nobody Has");
+    EXPECT_EQ(MainModule::currentFont.strFontName, "Font Nobody Has");
 }
 
 TEST_F(TextDialogTest, CancelChangesNothing)
 {
     const drawctl::DrawObject text = Objects().AddText(QStringLiteral("keep"), 0, 0);
-    const FontChoice before = CurrentFontChoice();
+    const CurrentFont before = MainModule::currentFont;
     Open(QStringLiteral("edit"), text.ObjectId());
     dialog->Text1->setText(QStringLiteral("changed"));
     Press(dialog->FBold);
@@ -215,7 +215,7 @@ TEST_F(TextDialogTest, CancelChangesNothing)
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(text.Text().Value(), "keep");
     EXPECT_FALSE(text.Text().Font().Bold());
-    EXPECT_EQ(CurrentFontChoice(), before);
+    EXPECT_EQ(MainModule::currentFont, before);
     EXPECT_EQ(formatBarShown, 0);
     EXPECT_TRUE(drawEnableCalls.isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());
