@@ -795,13 +795,22 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == TabStrip1 && event->type() == QEvent::MouseButtonDblClick)
         return true;
-    if (numberBoxKey(watched, event))
-        return true;
-    if (watched == txtPageId && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Project->txtPageId_KeyDown(13);
-            return true;
+    if (event->type() == QEvent::KeyPress) {
+        // The number boxes act on Enter.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Combo3 || watched == Combo3->lineEdit()) {
+                Combo3_KeyDown(KeyEnter);
+                return true;
+            }
+            if (watched == Combo1 || watched == Combo1->lineEdit()) {
+                Combo1_KeyDown(KeyEnter);
+                return true;
+            }
+            if (watched == txtPageId) {
+                Project->txtPageId_KeyDown(KeyEnter);
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -140,6 +140,9 @@ public:
     QString insertTextType;
     int32_t insertEditId = 0;
 
+    // The key code of Enter, as the KeyDown handlers take it.
+    static constexpr int KeyEnter = 13;
+
     // ---- commands
     enum class NewProjectKind { PreDesign, BlankLabel };
     // Closes the open project (asking first) and shows a new-project dialog.
@@ -235,9 +238,9 @@ private:
     void connectInsertCommands();
     // What the merge-database windows need of the main window and the project.
     void SetMergeHost();
-    // Calls the number boxes' KeyDown for the Enter key.
-    bool numberBoxKey(QObject* watched, QEvent* event);
     QAction* command(const char* name) const;
+    // The name the handler of the menu item `item` reports under.
+    static QString clickProcedure(const char* item);
     mutable QHash<QByteArray, QPointer<QAction>> m_commands;
     void ShowNewProjectDialog(NewProjectKind kind);
     void ShowPickerColor(uint32_t color);

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolBar>
 
@@ -25,8 +24,6 @@ namespace {
 // Black fills as a near-black: the drawing's pure black is not a colour a
 // fill keeps.
 constexpr uint32_t PickerBlack = 0x060606;
-
-constexpr int EnterKey = 13;
 
 // The Format menu's items that open a format dialog of the canvas shown.
 struct CanvasDialogItem {
@@ -52,11 +49,6 @@ constexpr std::pair<const char*, qint32> ZOrderItems[] = {
     {"mnuLayoutBringForward", 2},
     {"mnuLayoutSendBackward", 1},
 };
-
-QString ClickProcedure(const char* name)
-{
-    return QString::fromLatin1(name) + QStringLiteral("_Click");
-}
 
 // The font boxes restyle the selection only while they are enabled; the
 // selection is not asked while they are not.
@@ -84,10 +76,9 @@ void frmMain::connectFormatCommands()
     connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
     connect(Toolbar3, &QToolBar::actionTriggered, this, &frmMain::Toolbar3_ButtonClick);
     connect(ColorPicker1, &ColorPicker::Click, this, &frmMain::ColorPicker1_Click);
-    for (QComboBox* box : {Combo1, Combo3}) {
-        box->installEventFilter(this);
-        box->lineEdit()->installEventFilter(this);
-    }
+    // Enter in the size box: eventFilter.
+    Combo3->installEventFilter(this);
+    Combo3->lineEdit()->installEventFilter(this);
 
     // Format
     on("mnuFormatTxt", [this] { mnuFormatTxt_Click(); });
@@ -97,7 +88,7 @@ void frmMain::connectFormatCommands()
     // The control's own dialogs ask nothing first: what they change is
     // their concern.
     for (const CanvasDialogItem& item : CanvasDialogItems) {
-        const QString procedure = ClickProcedure(item.name);
+        const QString procedure = clickProcedure(item.name);
         const auto show = item.show;
         on(item.name, [this, procedure, show] {
             Guarded(procedure, ErrorOrigin::MainWindow, [&] { (visibleCanvas()->*show)(); });
@@ -106,7 +97,7 @@ void frmMain::connectFormatCommands()
 
     // Layout: each item acts on the selection and says so when there is none.
     auto onSelection = [&](const char* name, auto change) {
-        const QString procedure = ClickProcedure(name);
+        const QString procedure = clickProcedure(name);
         on(name, [procedure, change] {
             Guarded(procedure, ErrorOrigin::MainWindow, [&] {
                 if (DrawAdapter::SelectionExists())
@@ -120,30 +111,12 @@ void frmMain::connectFormatCommands()
     onSelection("mnuLayoutUnGroup", [](const drawctl::SelectionItems& selected) { selected.Ungroup(); });
     // The lock items lock whatever is selected, nothing when nothing is.
     for (auto [name, locked] : {std::pair{"mnuLayoutLock", true}, std::pair{"mnuLayoutUnLock", false}}) {
-        const QString procedure = ClickProcedure(name);
+        const QString procedure = clickProcedure(name);
         const bool lock = locked;
         on(name, [this, procedure, lock] {
             Guarded(procedure, ErrorOrigin::MainWindow, [&] { Project->LockSelection(lock); });
         });
     }
-}
-
-bool frmMain::numberBoxKey(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    if (watched == Combo3 || watched == Combo3->lineEdit()) {
-        Combo3_KeyDown(EnterKey);
-        return true;
-    }
-    if (watched == Combo1 || watched == Combo1->lineEdit()) {
-        Combo1_KeyDown(EnterKey);
-        return true;
-    }
-    return false;
 }
 
 void frmMain::ApplyFont(const QString& name, int32_t size, bool bold, bool italic, bool underline, bool style4)
@@ -176,7 +149,7 @@ void frmMain::Combo3_Click()
 
 void frmMain::Combo3_KeyDown(int keyCode)
 {
-    if (keyCode != EnterKey)
+    if (keyCode != KeyEnter)
         return;
     // Enter does not end a polygon being drawn.
     Guarded(QStringLiteral("Combo3_KeyDown"), ErrorOrigin::MainWindow, [&] {

@@ -25,7 +25,7 @@
 void frmMain::connectInsertCommands()
 {
     auto on = [this](const char* name, void (frmMain::*show)()) {
-        const QString procedure = QString::fromLatin1(name) + QStringLiteral("_Click");
+        const QString procedure = clickProcedure(name);
         connect(command(name), &QAction::triggered, this, [this, procedure, show] {
             Guarded(procedure, ErrorOrigin::MainWindow, [&] { (this->*show)(); });
         });

@@ -13,10 +13,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace {
-
-constexpr int EnterKey = 13;
 
 // The zoom box's entries 0 to 8; entry 9 is "Custom".
 constexpr double ZoomEntries[] = {25, 33, 50, 75, 100, 150, 200, 300, 400};
@@ -44,11 +43,6 @@ constexpr std::pair<const char*, int> FitItems[] = {
     {"mnuViewFitToSelection", drawctl::FitMode::Selection},
 };
 
-QString ClickProcedure(const char* name)
-{
-    return QString::fromLatin1(name) + QStringLiteral("_Click");
-}
-
 QString PercentText(double zoom)
 {
     return NumberText(zoom) + QStringLiteral("%");
@@ -60,12 +54,15 @@ void frmMain::connectZoomCommands()
 {
     // The View items without a handler of their own report as their item.
     auto on = [this](const char* name, auto handler) {
-        const QString procedure = ClickProcedure(name);
+        const QString procedure = clickProcedure(name);
         connect(command(name), &QAction::triggered, this,
                 [procedure, handler] { Guarded(procedure, ErrorOrigin::MainWindow, handler); });
     };
 
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
+    // Enter in the zoom box: eventFilter.
+    Combo1->installEventFilter(this);
+    Combo1->lineEdit()->installEventFilter(this);
 
     for (const ZoomItem& item : ZoomItems) {
         const double rate = item.rate;
@@ -120,7 +117,7 @@ void frmMain::Combo1_Click(int index)
 
 void frmMain::Combo1_KeyDown(int keyCode)
 {
-    if (keyCode != EnterKey)
+    if (keyCode != KeyEnter)
         return;
     // Enter does not end a polygon being drawn.
     Guarded(QStringLiteral("Combo1_KeyDown"), ErrorOrigin::MainWindow, [&] {

@@ -91,6 +91,11 @@ constexpr std::pair<const char*, const char*> PropertiesItems[] = {
 
 } // namespace
 
+QString frmMain::clickProcedure(const char* item)
+{
+    return QString::fromLatin1(item) + QStringLiteral("_Click");
+}
+
 QAction* frmMain::command(const char* name) const
 {
     // Found once: some are looked up at every change of a canvas's selection.
@@ -142,16 +147,17 @@ void frmMain::connectCommands()
     on("mnuFilePrintPreview", [this] { Previewing->ShowPreview(QStringLiteral("mnuFilePrintPreview_Click")); });
 
     // Edit: the visible canvas, Delete the active drawing.
-    auto onCanvas = [this](const char* name, const char* procedure, void (drawctl::DrawCtl::*call)()) {
+    auto onCanvas = [this](const char* name, void (drawctl::DrawCtl::*call)()) {
+        const QString procedure = clickProcedure(name);
         connect(command(name), &QAction::triggered, this, [this, procedure, call] {
-            Guarded(QString::fromLatin1(procedure), ErrorOrigin::MainWindow, [&] { (visibleCanvas()->*call)(); });
+            Guarded(procedure, ErrorOrigin::MainWindow, [&] { (visibleCanvas()->*call)(); });
         });
     };
-    onCanvas("mnuEditUndo", "mnuEditUndo_Click", &drawctl::DrawCtl::Undo);
-    onCanvas("mnuEditRedo", "mnuEditRedo_Click", &drawctl::DrawCtl::Redo);
-    onCanvas("mnuEditCut", "mnuEditCut_Click", &drawctl::DrawCtl::Cut);
-    onCanvas("mnuEditCopy", "mnuEditCopy_Click", &drawctl::DrawCtl::Copy);
-    onCanvas("mnuEditPaste", "mnuEditPaste_Click", &drawctl::DrawCtl::Paste);
+    onCanvas("mnuEditUndo", &drawctl::DrawCtl::Undo);
+    onCanvas("mnuEditRedo", &drawctl::DrawCtl::Redo);
+    onCanvas("mnuEditCut", &drawctl::DrawCtl::Cut);
+    onCanvas("mnuEditCopy", &drawctl::DrawCtl::Copy);
+    onCanvas("mnuEditPaste", &drawctl::DrawCtl::Paste);
     on("mnuEditClear", [this] { mnuEditClear_Click(); });
 
     // View

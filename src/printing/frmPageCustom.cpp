@@ -4,7 +4,6 @@
 #include "core/prompts.h"
 #include "core/twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,11 +38,9 @@ QLineEdit* numberBox(QWidget* parent, const char* name, int left, int top)
 } // namespace
 
 frmPageCustom::frmPageCustom(printctl::PrintCtl& printControl, QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog), m_printControl(printControl), m_mainWindow(mainWindow)
+    : MainWindowDialog(mainWindow, QStringLiteral("frmPageCustom"), QStringLiteral("Page Cutom")),
+      m_printControl(printControl)
 {
-    setObjectName(QStringLiteral("frmPageCustom"));
-    setWindowTitle(QStringLiteral("Page Cutom"));
-    setAttribute(Qt::WA_DeleteOnClose);
     // The layout is given in twips for a small dialog font.
     QFont small = font();
     small.setPointSize(8);
@@ -123,8 +120,8 @@ void frmPageCustom::Form_Load()
                            u'\n' +
                            QStringLiteral("If margin value is plus(+) it will shift margin to the right or lower"));
 
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
+    if (mainWindow())
+        mainWindow()->setEnabled(false);
 }
 
 int frmPageCustom::entryNamed(const QString& text) const
@@ -164,11 +161,4 @@ void frmPageCustom::btnOK_Click()
         Calibration::SaveCalibration(Combo1->itemText(entry), boxes());
         close();
     });
-}
-
-void frmPageCustom::closeEvent(QCloseEvent* event)
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-    QDialog::closeEvent(event);
 }

@@ -3,10 +3,8 @@
 // Opening it rebuilds the settings database for the printers now installed.
 // It disables the main window while it is open, so it is a window of its own.
 
+#include "core/main_window_dialog.h"
 #include "printing/printer_calibration.h"
-
-#include <QDialog>
-#include <QPointer>
 
 class QComboBox;
 class QGroupBox;
@@ -18,7 +16,7 @@ namespace printctl {
 class PrintCtl;
 }
 
-class frmPageCustom : public QDialog {
+class frmPageCustom : public MainWindowDialog {
     Q_OBJECT
 public:
     // Loads the dialog (the opening steps) over `mainWindow`; show() shows it.
@@ -43,9 +41,6 @@ public:
     void Combo1_Click(int index);
     void Combo1_Change(const QString& text);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Form_Load();
     Calibration::Boxes boxes() const;
@@ -53,5 +48,4 @@ private:
     int entryNamed(const QString& text) const;
 
     printctl::PrintCtl& m_printControl;
-    QPointer<QWidget> m_mainWindow;
 };

@@ -5,11 +5,9 @@
 #include "core/sheet_layout.h"
 #include "core/twips.h"
 #include "drawctl/widgets/drawctl.h"
-#include "objects/field_objects.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
-#include "printing/int16_arithmetic.h"
 #include "printing/preview_sheet.h"
 #include "printing/preview_state.h"
 #include "printing/print_commands.h"
@@ -35,12 +33,6 @@ constexpr double LabelMarginTwips = 300;
 
 // The outlines of the slots.
 constexpr QRgb SlotOutline = qRgb(255, 0, 0);
-
-void emptyCanvas(drawctl::DrawCtl* canvas)
-{
-    canvas->ActivePage().Objects().SelectAll();
-    canvas->ActivePage().Selection().Delete();
-}
 
 // A white image of `widthTwips` × `heightTwips`.
 QImage whiteImage(double widthTwips, double heightTwips)
@@ -89,8 +81,8 @@ void SheetPreview::ShowPreview(const QString& procedure)
         // The settings that could be computed are used; a failure among
         // them has been reported.
         PrintCommands::GetUserPrintDetail(m_run);
-        FieldObjects(*m_project.pdMaster, m_project.rs3, m_project.rs4, m_project.rs5).OptimizeTagDB();
         Preview::state.blPreviewActive = false;
+        // Stale merge links go with the flush.
         m_run.saveBeforePrint();
     });
     PrintPreview(1);
@@ -157,38 +149,33 @@ void SheetPreview::renderSheet(int16_t pageid)
     CheckStartPosition(settings.intStartPosition, layout.intLabelPerSheet);
 
     // However the rendering ends, the user can go on: the pointer is the
-    // default one again, the progress window is gone, and a layout
-    // exchanged for a landscape project is put back.
+    // default one again and the progress window is gone.
     struct Rendering {
         SheetPreview& owner;
-        bool swapped = false;
         ~Rendering()
         {
             owner.m_rendering = false;
-            if (swapped)
-                RestoreLayout();
             if (owner.m_window)
                 owner.m_window->HideProgress();
             MainModule::SetScreenMousePointer(MainModule::vbDefault);
         }
     } rendering{*this};
     m_rendering = true;
+    // A layout exchanged for a landscape project is put back, also when the
+    // rendering fails.
+    LandscapeExchange exchange;
 
     const int16_t keptTab = project.intCurSelectTab;
     MainModule::SetScreenMousePointer(MainModule::vbHourglass);
     m_host.DrawEnable(false);
 
-    const bool landscape = project.pdWork->ActivePage().Landscape();
-    if (landscape) {
-        SwapLayoutForLandscape();
-        rendering.swapped = true;
-    }
+    if (project.pdWork->ActivePage().Landscape())
+        exchange.Exchange();
 
     preview.dblPreviewScale = PreviewPixelsPerMm;
     preview.dblPageWidth = PageWidthTwips(layout);
     preview.dblPageHeight = PageHeightTwips(layout);
 
-    Picture1 = QImage();
     if (m_window) {
         m_window->PagePreview->PictureTemp = QImage();
         m_window->PagePreview->SetImage1Picture(QImage());
@@ -237,10 +224,8 @@ void SheetPreview::renderSheet(int16_t pageid)
             label.records.MoveFirst();
             if (settings.intPrintMode != PrintRunSettings::MasterOnly && !label.records.EndOfFile())
                 project.ReadBlob(QStringLiteral("label"), label);
-            if (run.label == 0) {
-                emptyCanvas(project.pdWork);
-                emptyCanvas(project.pdLabel);
-            }
+            if (run.label == 0)
+                project.ClearLabel();
             fields.FillMergeFields(run.record, settings.intEndRecord);
             fields.FillSerialFields(run.serialCount);
             project.showWorkingPD();
@@ -257,11 +242,9 @@ void SheetPreview::renderSheet(int16_t pageid)
         const QRect slot = SlotPixels(run.slot, layout);
         onSheet.drawImage(slot.topLeft(), Picture1, QRect(QPoint(0, 0), slot.size()));
 
-        run.slot = Int16::Add(run.slot, 1);
-        run.placed = Int16::Add(run.placed, 1);
+        AfterLabelPlaced(run, settings);
         bar->setValue(bar->value() + 1);
         bar->repaint();
-        AdvanceToNextLabel(run, settings);
         if (run.slot >= layout.intLabelPerSheet)
             break;
     }
@@ -281,10 +264,7 @@ void SheetPreview::renderSheet(int16_t pageid)
     onSheet.end();
 
     fields.Objects().ResetFieldText();
-    if (landscape) {
-        RestoreLayout();
-        rendering.swapped = false;
-    }
+    exchange.Restore();
 
     window.PagePreview->SetImage1Picture(QImage());
     window.PagePreview->SetImage1Picture(sheet);
@@ -296,16 +276,7 @@ void SheetPreview::renderSheet(int16_t pageid)
 
     // The page shown comes back, composed from the master's thumb copy.
     project.intCurSelectTab = keptTab;
-    project.OpenCurLb(static_cast<int16_t>(keptTab - 1));
-    if (keptTab == 1) {
-        if (project.FirstPageRow())
-            project.ReadBlob(QStringLiteral("master"));
-        project.showMasterPD();
-    } else {
-        if (project.FirstPageRow())
-            project.ReadBlob(QStringLiteral("label"));
-        project.showWorkingPD();
-    }
+    project.ShowStoredPage(keptTab);
 
     m_host.DrawEnable(true);
 }

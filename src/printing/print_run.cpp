@@ -8,7 +8,6 @@
 #include "printctl/printctl.h"
 #include "printing/frmPrint.h"
 #include "printing/frmProgressPrint.h"
-#include "printing/int16_arithmetic.h"
 #include "printing/label_picture.h"
 #include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
@@ -17,7 +16,6 @@
 #include "printing/sheet_slots.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
-#include "runtime/conversion.h"
 
 #include <QProgressBar>
 #include <optional>
@@ -55,7 +53,7 @@ struct PrintRun::RunState : PrintRunState {
     PrintRunSettings settings;
     bool discSheet = false;
     bool landscape = false;
-    bool layoutSwapped = false;
+    LandscapeExchange layout;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
     // The master's fields, their rows read once.
@@ -154,9 +152,7 @@ void PrintRun::setUp(RunState& run)
     m_progress->repaint();
     m_host.DrawEnable(false);
 
-    run.record = s.intStartRecord;
-    run.label = s.intFirstLabel;
-    run.slot = Int16::Sub(s.intStartPosition, 1);
+    static_cast<PrintRunState&>(run) = SheetStartState(1, s, MainModule::sheetLayout.intLabelPerSheet);
 
     // The date and time once for the whole run.
     run.fields->Objects().WriteDateTimeFields();
@@ -177,10 +173,8 @@ void PrintRun::setUp(RunState& run)
             run.exportFormat = drawctl::ExportRaster;
 
     run.landscape = m_project.pdWork->ActivePage().Landscape();
-    if (run.landscape) {
-        SwapLayoutForLandscape();
-        run.layoutSwapped = true;
-    }
+    if (run.landscape)
+        run.layout.Exchange();
     Calibration::LoadCalibration(m_printControl.CurrentPrinterName(),
                                         Calibration::Boxes::AllIn(&txtTemp));
 
@@ -202,11 +196,7 @@ void PrintRun::loadLabel(int16_t label)
             m_project.ReadBlob(QStringLiteral("label"));
         return;
     }
-    // The master alone.
-    for (drawctl::DrawCtl* canvas : {m_project.pdWork, m_project.pdLabel}) {
-        canvas->ActivePage().Objects().SelectAll();
-        canvas->ActivePage().Selection().Delete();
-    }
+    m_project.ClearLabel();
 }
 
 void PrintRun::placeLabel(RunState& run)
@@ -228,8 +218,7 @@ void PrintRun::placeLabel(RunState& run)
     m_printControl.PrintPicture(static_cast<float>(place.x()), static_cast<float>(place.y()), layout.dblLabelW,
                                 layout.dblLabelH);
 
-    run.slot = Int16::Add(run.slot, 1);
-    run.placed = Int16::Add(run.placed, 1);
+    AfterLabelPlaced(run, s);
     m_progress->Step();
 
     if (run.slot == layout.intLabelPerSheet && run.placed < s.intPrintTotal) {
@@ -237,32 +226,16 @@ void PrintRun::placeLabel(RunState& run)
         m_printControl.EndDoc();
         m_printControl.StartDoc();
     }
-
-    AdvanceToNextLabel(run, s);
 }
 
-void PrintRun::restoreEditor(const RunState& run, bool reloadMaster)
+void PrintRun::restoreEditor(RunState& run, bool reloadMaster)
 {
-    if (run.layoutSwapped)
-        RestoreLayout();
+    run.layout.Restore();
     if (reloadMaster) {
         m_project.CloseCurLb();
-        m_project.OpenCurLb(0);
-        if (m_project.FirstPageRow())
-            m_project.ReadBlob(QStringLiteral("master"));
-        m_project.showMasterPD();
+        m_project.ShowStoredPage(1);
     }
     m_project.CloseCurLb();
     m_project.intCurSelectTab = run.keptTab;
-    m_project.OpenCurLb(m_project.intCurSelectTab - 1);
-    const bool hasRow = m_project.FirstPageRow();
-    if (m_project.intCurSelectTab == 1) {
-        if (hasRow)
-            m_project.ReadBlob(QStringLiteral("master"));
-        m_project.showMasterPD();
-    } else {
-        if (hasRow)
-            m_project.ReadBlob(QStringLiteral("label"));
-        m_project.showWorkingPD();
-    }
+    m_project.ShowStoredPage(run.keptTab);
 }

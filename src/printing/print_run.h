@@ -58,7 +58,7 @@ private:
     void placeLabel(RunState& run);
     void loadLabel(int16_t label);
     // Steps after the last label, as far as `run` had gone.
-    void restoreEditor(const RunState& run, bool reloadMaster);
+    void restoreEditor(RunState& run, bool reloadMaster);
     QString caption() const;
     FieldObjects masterFields() const;
 

@@ -5,8 +5,10 @@
 
 #include <QString>
 
-void AdvanceToNextLabel(PrintRunState& state, const PrintRunSettings& settings)
+void AfterLabelPlaced(PrintRunState& state, const PrintRunSettings& settings)
 {
+    state.slot = Int16::Add(state.slot, 1);
+    state.placed = Int16::Add(state.placed, 1);
     if (settings.intPrintMode == PrintRunSettings::AllLabels) {
         state.label = Int16::Add(state.label, 1);
         if (state.label > Int16::Sub(settings.intLastLabel, 1)) {

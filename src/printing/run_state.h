@@ -22,9 +22,11 @@ struct PrintRunState {
     bool operator==(const PrintRunState&) const = default;
 };
 
-// After a label: the next label of the set, or, past the last one (and in
-// the modes that print one label per record), the next record.
-void AdvanceToNextLabel(PrintRunState& state, const PrintRunSettings& settings);
+// After a label is placed: the next slot, one more label placed, and the
+// next label of the set, or, past the last one (and in the modes that print
+// one label per record), the next record. Where a sheet ends is the
+// caller's.
+void AfterLabelPlaced(PrintRunState& state, const PrintRunSettings& settings);
 
 // The state the run holds when it reaches sheet `pageid` (1-based).
 PrintRunState SheetStartState(int16_t pageid, const PrintRunSettings& settings, int16_t labelPerSheet);

@@ -1,15 +1,12 @@
 #include "printing/sheet_slots.h"
-#include "runtime/runtime_error.h"
+#include "printing/int16_arithmetic.h"
 
 #include <utility>
 
 QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const PrinterCalibration& c)
 {
-    if (layout.intNumCol == 0)
-        throw RuntimeError(ErrNo::DivisionByZero);
-    // 16-bit division and remainder, truncating toward zero.
-    const int16_t column = static_cast<int16_t>(slot % layout.intNumCol);
-    const int16_t row = static_cast<int16_t>(slot / layout.intNumCol);
+    const int16_t column = Int16::Mod(slot, layout.intNumCol);
+    const int16_t row = Int16::Div(slot, layout.intNumCol);
     const double x = ((layout.dblSpaceCol + layout.dblLabelW + c.dblCalSpaceCol + c.dblCalLabelW) * column
                       + layout.dblOffsetCol)
                      + c.dblCalMarginL;

@@ -45,3 +45,29 @@ void ResetState();
 void SwapLayoutForLandscape();
 // Writes the fourteen values back from sheetLayoutBackup.
 void RestoreLayout();
+
+// The exchange around one run or rendering of a landscape project: the
+// layout exchanged by Exchange is put back by Restore, or, should the run
+// fail first, when the exchange goes out of scope; once either way.
+class LandscapeExchange {
+public:
+    LandscapeExchange() = default;
+    ~LandscapeExchange() { Restore(); }
+    LandscapeExchange(const LandscapeExchange&) = delete;
+    LandscapeExchange& operator=(const LandscapeExchange&) = delete;
+
+    void Exchange()
+    {
+        SwapLayoutForLandscape();
+        m_exchanged = true;
+    }
+    void Restore()
+    {
+        if (m_exchanged)
+            RestoreLayout();
+        m_exchanged = false;
+    }
+
+private:
+    bool m_exchanged = false;
+};

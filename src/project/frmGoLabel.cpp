@@ -12,7 +12,6 @@ frmGoLabel::frmGoLabel(LabelProject& project, QWidget* mainWindow)
       txtLabel(box()), m_project(project)
 {
     connect(btnOK, &QPushButton::clicked, this, &frmGoLabel::btnOK_Click);
-    connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmGoLabel::btnOK_Click()

@@ -14,5 +14,4 @@ frmRenameLabel::frmRenameLabel(QTabBar& tabs, int tabIndex, QWidget* mainWindow)
         m_tabs.setTabText(m_tabIndex, txtRename->text());
         close();
     });
-    connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
-#include <utility>
 
 namespace {
 
@@ -22,13 +21,26 @@ constexpr int KeyEnter = 13;
 
 } // namespace
 
-void LabelProject::loadShownLabel()
+void LabelProject::ShowStoredPage(int16_t tab)
+{
+    OpenCurLb(tab - 1);
+    const bool master = tab == 1;
+    if (FirstPageRow())
+        ReadBlob(master ? QStringLiteral("master") : QStringLiteral("label"));
+    if (master)
+        showMasterPD();
+    else
+        showWorkingPD();
+}
+
+std::exception_ptr LabelProject::loadShownLabel()
 {
     m_shownPageUnread = false;
     if (intCurSelectTab == 1) {
         showMasterPD();
-        return;
+        return nullptr;
     }
+    std::exception_ptr unread;
     if (rs.RecordCount() > 0) {
         try {
             ReadBlob(QStringLiteral("label"));
@@ -36,18 +48,18 @@ void LabelProject::loadShownLabel()
             // The label is shown without its drawing, over the master's
             // copies; what is stored stays stored (SaveCurLb).
             m_shownPageUnread = true;
-            m_unreadFailure = failure.error;
+            unread = failure.error;
             pdLabel->ActivePage().Objects().Clear();
         }
     }
     showWorkingPD();
+    return unread;
 }
 
-void LabelProject::reportUnreadDrawing()
+void LabelProject::reportUnreadDrawing(const std::exception_ptr& failure)
 {
-    if (!m_unreadFailure)
+    if (!failure)
         return;
-    const std::exception_ptr failure = std::exchange(m_unreadFailure, nullptr);
     const QString label = controls().TabStrip1->tabText(intCurSelectTab - 1);
     const RuntimeError error = ToRuntimeError(failure);
     const RuntimeError described(
@@ -59,14 +71,14 @@ void LabelProject::reportUnreadDrawing()
     ErrorHandler::Report(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow, std::make_exception_ptr(described));
 }
 
-void LabelProject::finishPageChange(int16_t tab)
+void LabelProject::finishPageChange(int16_t tab, const std::exception_ptr& unreadDrawing)
 {
     m_host.DrawEnable(true);
     controls().txtPageId->setText(QString::number(tab - 1));
     controls().TabStrip1->setCurrentIndex(tab - 1);
     check_btnMoveEnable();
     // The page is shown; now the user learns what could not be read on it.
-    reportUnreadDrawing();
+    reportUnreadDrawing(unreadDrawing);
 }
 
 void LabelProject::showTab(int16_t tab)
@@ -80,8 +92,7 @@ void LabelProject::showTab(int16_t tab)
     OpenCurLb(tab - 1);
     if (rs.RecordCount() > 0)
         rs.MoveFirst();
-    loadShownLabel();
-    finishPageChange(tab);
+    finishPageChange(tab, loadShownLabel());
 }
 
 void LabelProject::GoMaster()
@@ -202,8 +213,7 @@ void LabelProject::CopyTab()
     OpenCurLb(label);
     if (rs.RecordCount() > 0)
         rs.MoveFirst();
-    loadShownLabel();
-    finishPageChange(intCurSelectTab);
+    finishPageChange(intCurSelectTab, loadShownLabel());
 }
 
 void LabelProject::DelTab()
@@ -242,9 +252,9 @@ void LabelProject::DelTab()
         OpenCurLb(intCurSelectTab - 1);
         if (rs.RecordCount() > 0)
             rs.MoveFirst();
-        loadShownLabel();
+        const std::exception_ptr unread = loadShownLabel();
         m_host.MenuFieldEnable(intCurSelectTab == 1);
-        finishPageChange(intCurSelectTab);
+        finishPageChange(intCurSelectTab, unread);
     });
 }
 

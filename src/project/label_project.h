@@ -69,6 +69,10 @@ public:
     void ReadBlob(const QString& page, const WorkingTable& thumb);
     // Flushes the page being edited: work copy, reduced pictures, thumb copy.
     void SaveCurLb(int16_t label);
+    // Opens the page database of tab `tab` (1 the master) and shows its page
+    // as stored: the master, or the label over the master's copies. A page
+    // database without a row leaves the canvas as it was.
+    void ShowStoredPage(int16_t tab);
     // Replaces the pictures of a page's canvas by their reduced copies; a
     // failure is reported and the caller goes on.
     void ReadImgDB(int16_t label);
@@ -78,6 +82,10 @@ public:
     // ---- page composition
     void showMasterPD();
     void showWorkingPD();
+    // Empties the label view and the label's own objects (every object
+    // selected, the selection deleted): composed, the label then shows the
+    // master's objects alone.
+    void ClearLabel();
     void SetDrawTool();
     void deleteLock();
     void LockSelection(bool locked);
@@ -148,13 +156,16 @@ private:
 
     // Moving between pages.
     void showTab(int16_t tab);
-    void loadShownLabel();
-    void finishPageChange(int16_t tab);
+    // Reads the label shown into its canvas and composes it. A drawing that
+    // cannot be read is left out and its failure returned, to be reported
+    // once the page is shown.
+    std::exception_ptr loadShownLabel();
+    void finishPageChange(int16_t tab, const std::exception_ptr& unreadDrawing = nullptr);
     // Whether the page shown still holds a drawing that could not be read,
     // and the user has not drawn on it since: then its stored drawing is
     // kept as it is, never saved over with what the canvas shows.
     bool keepsStoredDrawing() const;
-    void reportUnreadDrawing();
+    void reportUnreadDrawing(const std::exception_ptr& failure);
     void renumberPictures(int16_t removedLabel);
 
     void writeBlob(const QString& page, ADODB::Recordset& row);
@@ -170,10 +181,8 @@ private:
     bool m_loading = false;
     // The file being loaded, named in the load's failures.
     QString m_loadingFile;
-    // The drawing of the page shown could not be read; why is reported once
-    // the page is shown.
+    // The drawing of the page shown could not be read.
     bool m_shownPageUnread = false;
-    std::exception_ptr m_unreadFailure;
     // The page database of the page shown.
     ADODB::Connection cnnSub;
     ADODB::Recordset rs;

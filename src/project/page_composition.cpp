@@ -54,6 +54,14 @@ void LabelProject::showMasterPD()
     });
 }
 
+void LabelProject::ClearLabel()
+{
+    for (drawctl::DrawCtl* canvas : {pdWork, pdLabel}) {
+        canvas->ActivePage().Objects().SelectAll();
+        canvas->ActivePage().Selection().Delete();
+    }
+}
+
 void LabelProject::SetDrawTool()
 {
     if (!controls().Toolbar2)

@@ -196,7 +196,6 @@ void LabelProject::startLoading()
     Preview::state.blPreviewActive = false;
     MainModule::blProjectOpen = true;
     m_shownPageUnread = false;
-    m_unreadFailure = nullptr;
     controls().DrawCtl1->show();
     showEditorControls(true);
     m_host.SetBackColor(InactiveCaptionText);
@@ -280,12 +279,7 @@ void LabelProject::copyPicturesToStore()
 void LabelProject::showLoadedMaster()
 {
     intCurSelectTab = 1;
-    OpenCurLb(0);
-    if (rs.RecordCount() > 0) {
-        rs.MoveFirst();
-        ReadBlob(QStringLiteral("master"));
-    }
-    showMasterPD();
+    ShowStoredPage(1);
 }
 
 void LabelProject::buildTabs()
@@ -596,7 +590,6 @@ void LabelProject::closeToEmptyEditor()
             deleteWorkingFiles();
         }
         m_shownPageUnread = false;
-        m_unreadFailure = nullptr;
         controls().window->setWindowTitle(QStringLiteral("Marquill "));
         m_host.MenuEnable(false);
         controls().DrawCtl1->hide();

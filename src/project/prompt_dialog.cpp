@@ -21,4 +21,5 @@ PromptDialog::PromptDialog(QWidget* mainWindow, const QString& objectName, const
     grid->addWidget(btnOK, 2, 0);
     grid->addWidget(btnCancel, 2, 1);
     btnOK->setDefault(true);
+    connect(btnCancel, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The small dialogs of the label tabs: a prompt, one text box and the
-// buttons "Ok" and "Cancel" (the default).
+// buttons "Ok" (the default) and "Cancel", which closes the dialog.
 
 #include "core/main_window_dialog.h"
 

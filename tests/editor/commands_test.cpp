@@ -3,14 +3,9 @@
 
 #include "core/current_font.h"
 #include "core/draw_adapter.h"
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/frmMain.h"
-#include "support/project_fixture.h"
-#include "support/scripted_prompts.h"
+#include "editor/open_window_fixture.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
@@ -22,25 +17,9 @@
 
 namespace {
 
-struct Commands : ::testing::Test {
-    ProjectAppDir app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> window;
+struct Commands : OpenWindowTest {
+    void SetUp() override { OpenProject(QStringLiteral("tags.lbl"), {{{"Shop"}}, {{"Apples"}}}); }
 
-    void SetUp() override
-    {
-        const QString path = app.file(QStringLiteral("tags.lbl"));
-        WriteProject(path, {{{"Shop"}}, {{"Apples"}}});
-        window = std::make_unique<frmMain>();
-        window->show();
-        prompts.fileAnswers.enqueue(path);
-        action("mnuFileOpen")->trigger();
-        ASSERT_TRUE(MainModule::blProjectOpen);
-        prompts.messages.clear();
-    }
-    void TearDown() override { QApplication::closeAllWindows(); }
-
-    QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
     QAction* tool(const char* key)
     {
         for (QAction* a : window->Toolbar2->actions())

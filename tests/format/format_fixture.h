@@ -3,49 +3,29 @@
 // and "Sale" and a rectangle, label 1 the text "Apples".
 
 #include "core/draw_adapter.h"
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
-#include "editor/frmMain.h"
-#include "support/project_fixture.h"
-#include "support/scripted_prompts.h"
+#include "editor/open_window_fixture.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
 
-#include <gtest/gtest.h>
-#include <memory>
-
-struct FormatFixture : ::testing::Test {
-    ProjectAppDir app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> window;
+struct FormatFixture : OpenWindowTest {
     drawctl::DrawObject shop;
     drawctl::DrawObject sale;
     drawctl::DrawObject box;
 
     void SetUp() override
     {
-        const QString path = app.file(QStringLiteral("shelf.lbl"));
-        WriteProject(path, {{{"Shop", "Sale"}}, {{"Apples"}}});
-        window = std::make_unique<frmMain>();
-        window->show();
-        prompts.fileAnswers.enqueue(path);
-        action("mnuFileOpen")->trigger();
-        ASSERT_TRUE(MainModule::blProjectOpen);
-        prompts.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(OpenProject(QStringLiteral("shelf.lbl"), {{{"Shop", "Sale"}}, {{"Apples"}}}));
         prompts.fileCaptions.clear();
         prompts.fileFilters.clear();
         shop = master().Item(1);
         sale = master().Item(2);
         box = master().AddShape(drawctl::ShapeCode::Rectangle, 5, 5, 20, 10);
     }
-    void TearDown() override { QApplication::closeAllWindows(); }
 
-    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
     drawctl::Objects master() const { return window->DrawCtl2->ActivePage().Objects(); }
 
     // Selects the object on the master as a click on it would.

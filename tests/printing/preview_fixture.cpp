@@ -1,8 +1,6 @@
 #include "preview_fixture.h"
 
-#include "core/main_module.h"
 #include "editor/frmMain.h"
-#include "printctl/printctl.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
@@ -10,7 +8,6 @@
 #include "printing/print_preview.h"
 #include "printing/print_run.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -57,12 +54,7 @@ void PreviewTest::OpenProject(const PreviewProjectSpec& spec)
 {
     const QString path = app.file(QStringLiteral("labels.lbl"));
     WritePreviewProject(path, spec);
-    window = std::make_unique<frmMain>();
-    window->show();
-    window->PrintCtl1->setPdfFileName(pdfFile());
-    prompts.fileAnswers.enqueue(path);
-    window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
-    ASSERT_TRUE(MainModule::blProjectOpen);
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(path));
     preview = window->Previewing.get();
 }
 
@@ -77,7 +69,6 @@ MDIPrintPreview* PreviewTest::Preview() const
 {
     return preview ? preview->Window() : nullptr;
 }
-
 
 void PreviewTest::Click(Button button)
 {

@@ -68,10 +68,8 @@ TEST(PreviewSheets, EachSheetStartsWhereTheOneBeforeEnded)
         SCOPED_TRACE(page);
         PrintRunState run = SheetStartState(page, settings, perSheet);
         do {
-            run.slot = int16_t(run.slot + 1);
-            run.placed = int16_t(run.placed + 1);
             run.serialCount = int16_t(run.serialCount + 1);
-            AdvanceToNextLabel(run, settings);
+            AfterLabelPlaced(run, settings);
         } while (run.placed < settings.intPrintTotal && run.slot < perSheet);
         run.slot = 0;
         EXPECT_EQ(SheetStartState(int16_t(page + 1), settings, perSheet), run);

@@ -145,13 +145,18 @@ void PrintRunTest::OpenProject(const QList<PageSpec>& pages, const SheetSpec& sh
     const QString path = app.file(QStringLiteral("labels.lbl"));
     WriteProject(path, pages, labelCode);
     writeSheet(path, sheet);
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(path));
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.first().prompt.toStdString();
+}
+
+void PrintRunTest::OpenInWindow(const QString& path)
+{
     window = std::make_unique<frmMain>();
     window->show();
     window->PrintCtl1->setPdfFileName(pdfFile());
     prompts.fileAnswers.enqueue(path);
     window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     ASSERT_TRUE(MainModule::blProjectOpen);
-    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.first().prompt.toStdString();
 }
 
 drawctl::DrawCtl& PrintRunTest::master() const

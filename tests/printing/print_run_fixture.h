@@ -56,6 +56,9 @@ protected:
     // main window, which prints to the "PDF" printer into pdfFile().
     void OpenProject(const QList<PageSpec>& pages, const SheetSpec& sheet = {},
                      const QString& labelCode = QStringLiteral("QV221"));
+    // Opens the project file `path` in a new main window, which prints to
+    // the "PDF" printer into pdfFile().
+    void OpenInWindow(const QString& path);
 
     // The master's canvas and objects.
     drawctl::DrawCtl& master() const;

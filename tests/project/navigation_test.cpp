@@ -197,3 +197,16 @@ TEST_F(Navigation, CopyLabelAndAnEmptyNewLabel)
     EXPECT_FALSE(window->btnMovePage[2]->isEnabled());
     EXPECT_TRUE(window->btnMovePage[5]->isEnabled());
 }
+
+TEST_F(Navigation, EscapeClosesGoToLabelAndTheMainWindowIsUsableAgain)
+{
+    openProject({{{"M"}}, {{"one"}}});
+    menu("mnuViewLabelGoto");
+    auto* go = ShownWindow<frmGoLabel>();
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(window->isEnabled());
+    QTest::keyClick(go->txtLabel, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ShownWindow<frmGoLabel>(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+}
