@@ -9,7 +9,7 @@ namespace ErrorHandler {
 
 namespace {
 QPointer<QWidget> mainWindow;
-std::function<void(bool)> drawEnable;
+DrawEnableFunction drawEnable;
 } // namespace
 
 QString LogText(const QString& procedure, const RuntimeError& error, const QString& marker)
@@ -48,7 +48,7 @@ void SetMainWindow(QWidget* window)
     mainWindow = window;
 }
 
-void SetDrawEnable(std::function<void(bool)> hook)
+void SetDrawEnable(DrawEnableFunction hook)
 {
     drawEnable = std::move(hook);
 }

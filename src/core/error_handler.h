@@ -11,6 +11,7 @@
 // body under ReportedAs: the error goes on up, named after that procedure,
 // and the handler that catches it reports it once under that name.
 
+#include "core/main_window_calls.h"
 #include "runtime/runtime_error.h"
 
 #include <QString>
@@ -54,7 +55,7 @@ void ReportCurrent(const QString& procedure, ErrorOrigin origin = ErrorOrigin::E
 // The main window, enabled again by every report, and its DrawEnable, which
 // the main window's own procedures call on a report.
 void SetMainWindow(QWidget* mainWindow);
-void SetDrawEnable(std::function<void(bool)> drawEnable);
+void SetDrawEnable(DrawEnableFunction drawEnable);
 
 } // namespace ErrorHandler
 

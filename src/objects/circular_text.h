@@ -3,7 +3,7 @@
 // its point of the circle and turned to the tangent, grouped into one object
 // on the active drawing.
 
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 
 #include <QPoint>
 #include <QString>

@@ -5,19 +5,14 @@
 // while such a dialog is open; the dialog deletes itself when it closes and
 // enables the main window again.
 
+#include "core/main_window_calls.h"
 #include "objects/insert_dialog.h"
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class QLineEdit;
-
-// The main window's PrintText: adds the text at x, y to the active drawing
-// in the current font and leaves the new object's id in
-// MainModule::lngNewObjId; a failure is reported by PrintText itself.
-using PrintTextFunction = std::function<void(const QString& prntxt, int32_t x, int32_t y)>;
 
 class FieldDialog : public InsertDialog {
     Q_OBJECT

@@ -27,7 +27,7 @@
 // stop a print run or a preview.
 
 #include "ado/recordset.h"
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 
 #include <QString>
 #include <cstdint>

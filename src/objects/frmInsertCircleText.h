@@ -3,7 +3,7 @@
 // and radius, where the text starts and how much of the circle it takes, its
 // font and size. OK draws it on the active drawing as one grouped object.
 
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 #include "objects/insert_dialog.h"
 
 class QComboBox;

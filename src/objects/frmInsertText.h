@@ -3,7 +3,7 @@
 // its text, font name, size, bold, italic, underline and colour. What OK
 // applies becomes the current font too, and the format bar shows it.
 
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 #include "objects/insert_dialog.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // pictures, goes into the project's picture store under the label and the
 // new object's id.
 
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 
 #include <QSize>
 #include <QSizeF>

@@ -5,7 +5,7 @@
 // commands work on.
 
 #include "core/current_font.h"
-#include "objects/main_window_calls.h"
+#include "core/main_window_calls.h"
 
 #include "drawctl/widgets/drawctl.h"
 #include "support/scripted_prompts.h"

@@ -1,5 +1,6 @@
 #pragma once
-// What the text, circled-text and picture commands call on the main window.
+// What the modules below the main window call on it. The main window is
+// built on top of them, so it hands them these calls as functions.
 
 #include <QString>
 #include <cstdint>
@@ -8,6 +9,11 @@
 // The main window's DrawEnable: switches the painting of the drawing
 // canvases off (false) and on again (true) around work on a drawing.
 using DrawEnableFunction = std::function<void(bool boolSet)>;
+
+// The main window's PrintText: adds the text at x, y to the active drawing
+// in the current font and leaves the new object's id in
+// MainModule::lngNewObjId; a failure is reported by PrintText itself.
+using PrintTextFunction = std::function<void(const QString& prntxt, int32_t x, int32_t y)>;
 
 // Makes the format bar show the current font: its name and size boxes and
 // its bold, italic and underline buttons.
