@@ -1,6 +1,5 @@
 #include "open_project.h"
 
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "mergedb/clsFields.h"
 #include "support/merge_database.h"
@@ -12,26 +11,15 @@
 void OpenProjectTest::SetUp()
 {
     projectPath = app.file(QStringLiteral("tags.lbl"));
-    WriteProject(projectPath, {{{"Shop"}}, {{"Apples"}}});
-    window = std::make_unique<frmMain>();
-    window->show();
-    prompts.fileAnswers.enqueue(projectPath);
-    action("mnuFileOpen")->trigger();
-    ASSERT_TRUE(MainModule::blProjectOpen);
-    prompts.messages.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenProject(QStringLiteral("tags.lbl"), {{{"Shop"}}, {{"Apples"}}}));
     prompts.openRequests.clear();
 }
 
 void OpenProjectTest::TearDown()
 {
-    QApplication::closeAllWindows();
+    OpenWindowTest::TearDown();
     DeleteClosed();
     window.reset();
-}
-
-QAction* OpenProjectTest::action(const char* name) const
-{
-    return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 QAction* OpenProjectTest::tool(const char* key) const

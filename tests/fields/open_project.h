@@ -4,26 +4,19 @@
 // numbered label holding "Apples".
 
 #include "drawctl/page.h"
-#include "editor/frmMain.h"
-#include "support/project_fixture.h"
-#include "support/scripted_prompts.h"
+#include "editor/open_window_fixture.h"
 
 #include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
-
-class QAction;
 
 namespace drawctl {
 class DrawCtl;
 } // namespace drawctl
 
-class OpenProjectTest : public ::testing::Test {
+class OpenProjectTest : public OpenWindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    QAction* action(const char* name) const;
     // The drawing tool bar's button with this key.
     QAction* tool(const char* key) const;
     drawctl::Objects master() const;
@@ -38,8 +31,5 @@ protected:
     // Writes a merge database with these fields (all text) and records.
     QString MakeMergeDatabase(const QString& name, const QStringList& fields, const QList<QStringList>& records) const;
 
-    ProjectAppDir app;
-    ScriptedPrompts prompts;
-    std::unique_ptr<frmMain> window;
     QString projectPath;
 };
