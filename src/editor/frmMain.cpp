@@ -58,7 +58,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marquill"));
     ErrorHandler::SetMainWindow(this);
-    ErrorHandler::SetDrawEnable([this](bool enabled) { DrawEnable(enabled); });
+    ErrorHandler::SetDrawEnable(drawEnableCall());
 
     setCentralWidget(new QWidget(this));
     centralWidget()->setAutoFillBackground(true);
