@@ -33,15 +33,6 @@ constexpr int PreviewFirstHeight = 269;
 constexpr int PreviewTop = 50;
 constexpr int PreviewBottomGap = 55;
 
-QString qtPatterns(const QString& pattern)
-{
-    QStringList patterns;
-    for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        // "*.*" names every file, with or without an extension.
-        patterns.append(p.trimmed() == QStringLiteral("*.*") ? QStringLiteral("*") : p.trimmed());
-    return patterns.join(QLatin1Char(' '));
-}
-
 // What the hook does for one dialog: it widens the dialog for the preview
 // window, shows the preview when the dialog shows, and follows the file under
 // selection into the preview.
@@ -181,7 +172,7 @@ QString OpenFileRequest::QtFilter() const
 {
     QStringList entries;
     for (const FileFilter& f : filter)
-        entries.append(f.description + QLatin1Char('(') + qtPatterns(f.pattern) + QLatin1Char(')'));
+        entries.append(f.description + QLatin1Char('(') + Draw::QtPatterns(f.pattern) + QLatin1Char(')'));
     return entries.join(QStringLiteral(";;"));
 }
 

@@ -8,6 +8,8 @@
 // Like every dialog of the program, ShowOpen goes through an answerer that
 // tests can replace; the real one shows the dialog.
 
+#include "core/draw_dialogs.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -22,12 +24,8 @@ namespace CmnDialog {
 inline const QString InsertImageTitle = QStringLiteral("Insert Image");
 inline const QString OpenLabelTitle = QStringLiteral("Open Label");
 
-// One entry of the file-type list: a description and its patterns,
-// separated by ";" ("*.bmp;*.gif;*.jpg").
-struct FileFilter {
-    QString description;
-    QString pattern;
-};
+// One entry of the file-type list, as the plain file dialogs take it.
+using FileFilter = Draw::FilterPair;
 
 // What an Open dialog is asked for.
 struct OpenFileRequest {

@@ -12,17 +12,6 @@ namespace Draw {
 
 namespace {
 
-// The patterns of one entry in Qt's form: separated by blanks, "*.*" as "*".
-QString QtPatterns(const QString& patterns)
-{
-    QStringList list;
-    for (QString p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        p = p.trimmed();
-        list.append(p == QLatin1String("*.*") ? QStringLiteral("*") : p);
-    }
-    return list.join(QLatin1Char(' '));
-}
-
 // The extension a typed name without one is given: that of the first
 // pattern, when it names one ("*.lbl" gives "lbl", "*.*" none).
 QString DefaultSuffix(const FileFilter& filter)
@@ -36,6 +25,17 @@ QString DefaultSuffix(const FileFilter& filter)
 }
 
 } // namespace
+
+QString QtPatterns(const QString& patterns)
+{
+    QStringList list;
+    for (QString p : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        p = p.trimmed();
+        // "*.*" names every file, with or without an extension.
+        list.append(p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    }
+    return list.join(QLatin1Char(' '));
+}
 
 FileFilter LabelFileFilter()
 {

@@ -22,6 +22,9 @@ FileFilter LabelFileFilter();
 // The file types a picture fill offers: bitmap, JPEG, GIF, metafiles, all files.
 FileFilter PictureFileFilter();
 
+// An entry's patterns in the form Qt's file dialogs take: separated by
+// blanks, "*.*" as "*".
+QString QtPatterns(const QString& patterns);
 // A filter in the form Qt's file dialogs take: "Label Files (*.lbl);;All Files (*)".
 // "*.*" stands for every file.
 QString QtFilter(const FileFilter& filter);

@@ -12,7 +12,7 @@ MainWindowDialog::MainWindowDialog(QWidget* mainWindow, const QString& objectNam
 
 MainWindowDialog::~MainWindowDialog()
 {
-    enableMainWindow();
+    EnableMainWindow();
 }
 
 void MainWindowDialog::DisableMainWindow()
@@ -23,13 +23,11 @@ void MainWindowDialog::DisableMainWindow()
 
 void MainWindowDialog::closeEvent(QCloseEvent* event)
 {
-    enableMainWindow();
+    EnableMainWindow();
     QDialog::closeEvent(event);
 }
 
-// Once only: a dialog deleted later, after another one has disabled the main
-// window, must not enable it under that one.
-void MainWindowDialog::enableMainWindow()
+void MainWindowDialog::EnableMainWindow()
 {
     if (m_mainWindow && !m_closed)
         m_mainWindow->setEnabled(true);

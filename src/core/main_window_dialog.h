@@ -18,11 +18,13 @@ protected:
     // Disables the main window, again after a message box or a reported
     // error has enabled it while the dialog stays.
     void DisableMainWindow();
+    // Enables the main window, once only: a dialog deleted later, after
+    // another one has disabled the main window, must not enable it under
+    // that one. A dialog that closes by a closeEvent of its own calls it there.
+    void EnableMainWindow();
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void enableMainWindow();
-
     QPointer<QWidget> m_mainWindow;
     bool m_closed = false;
 };

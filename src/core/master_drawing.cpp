@@ -3,20 +3,11 @@
 #include "ado/connection.h"
 #include "ado/drawing_blob.h"
 #include "ado/recordset.h"
+#include "core/project_files.h"
 
 namespace MasterDrawing {
 
 namespace {
-
-// The path quoted, so that no character of a file name can add a part to
-// the connection string.
-QString readOnlyConnectionString(const QString& path)
-{
-    QString quoted = path;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\"") + quoted
-           + QStringLiteral("\";Mode=Read");
-}
 
 // Closes what is open when the read ends, however it ends.
 struct OpenTable {
@@ -36,7 +27,7 @@ struct OpenTable {
 std::optional<QByteArray> Read(const QString& projectPath)
 {
     OpenTable table;
-    table.cnn.Open(readOnlyConnectionString(projectPath));
+    table.cnn.Open(ProjectFiles::ReadOnlyConnectionString(projectPath));
     table.rs.Open(QStringLiteral("PicTable"), table.cnn, ADODB::adOpenKeyset, ADODB::adLockReadOnly);
     if (table.rs.RecordCount() == 0)
         return std::nullopt;

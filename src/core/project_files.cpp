@@ -56,6 +56,16 @@ QString ConnectionString(const QString& path)
            + QStringLiteral(";Mode=Read|Write");
 }
 
+QString ReadOnlyConnectionString(const QString& path)
+{
+    // The path quoted, so that no character of a file name can add a part
+    // to the connection string.
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=\"") + quoted
+           + QStringLiteral("\";Mode=Read");
+}
+
 namespace {
 
 const QString ScratchCommits = QStringLiteral(";Durable Commits=False");

@@ -33,6 +33,9 @@ QString PreDesignFolder();
 // ---- connection strings
 // Files the user keeps: project files, the product table.
 QString ConnectionString(const QString& path);
+// A project file looked at without being opened, which the look never
+// changes: read only, any file name taken whole.
+QString ReadOnlyConnectionString(const QString& path);
 // Working files, scratch copies that start-up deletes anyway: the working
 // copy, the draft of a save, the page and thumb databases. Their commits do
 // not wait for the disk; a save makes the project file durable by itself.

@@ -58,7 +58,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marquill"));
     ErrorHandler::SetMainWindow(this);
-    ErrorHandler::SetDrawEnable([this](bool enabled) { DrawEnable(enabled); });
+    ErrorHandler::SetDrawEnable(drawEnableCall());
 
     setCentralWidget(new QWidget(this));
     centralWidget()->setAutoFillBackground(true);
@@ -125,14 +125,11 @@ void frmMain::Form_Load()
 
 void frmMain::fillFontList()
 {
-    // Scalable families only, the kind every label prints with: enumerated
-    // into the hidden list, from there into the sorted font box.
-    List1->addItems(ScreenFonts::ScalableFamilies());
-    QStringList sorted;
-    for (int i = 0; i < List1->count(); ++i)
-        sorted.append(List1->item(i)->text());
-    sorted.sort(Qt::CaseInsensitive);
-    Combo2->addItems(sorted);
+    // Scalable families only, the kind every label prints with, sorted: in
+    // the hidden list and in the font box alike.
+    const QStringList families = ScreenFonts::ScalableFamilies();
+    List1->addItems(families);
+    Combo2->addItems(families);
     // The sixth family is the starting font; with fewer, the last one.
     if (Combo2->count() > 0)
         Combo2->setCurrentIndex(ScreenFonts::StartingIndex(Combo2->count()));

@@ -2,6 +2,7 @@
 // The main window: menus, tool bars, the format bar, the drawing canvases,
 // the label navigation row with its tabs, and the status bar.
 
+#include "core/main_window_calls.h"
 #include "objects/field_objects.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
@@ -238,6 +239,9 @@ private:
     void connectInsertCommands();
     // What the merge-database windows need of the main window and the project.
     void SetMergeHost();
+    // DrawEnable and PrintText as the modules below the window take them.
+    DrawEnableFunction drawEnableCall();
+    PrintTextFunction printTextCall();
     QAction* command(const char* name) const;
     // The name the handler of the menu item `item` reports under.
     static QString clickProcedure(const char* item);

@@ -52,7 +52,7 @@ void frmMain::SetMergeHost()
     host.mainWindow = this;
     host.MenuDbEnable = [this](bool on) { MenuDbEnable(on); };
     host.SetDbLoadEnabled = [this](bool on) { mnuDbLoad->setEnabled(on); };
-    host.PrintText = [this](const QString& text, int32_t x, int32_t y) { PrintText(text, x, y); };
+    host.PrintText = printTextCall();
     host.ProjectOpen = [] { return MainModule::blProjectOpen; };
     host.MasterShown = [this] { return Project->intCurSelectTab == 1; };
     host.PicDetail = [this] { return Project->rs2; };
@@ -60,9 +60,19 @@ void frmMain::SetMergeHost()
     MergeDb::SetHost(std::move(host));
 }
 
+DrawEnableFunction frmMain::drawEnableCall()
+{
+    return [this](bool on) { DrawEnable(on); };
+}
+
+PrintTextFunction frmMain::printTextCall()
+{
+    return [this](const QString& text, int32_t x, int32_t y) { PrintText(text, x, y); };
+}
+
 void frmMain::PrintText(const QString& prntxt, int32_t X, int32_t Y)
 {
-    ::PrintText(prntxt, X, Y, [this](bool on) { DrawEnable(on); });
+    ::PrintText(prntxt, X, Y, drawEnableCall());
 }
 
 FieldObjects frmMain::MasterFields() const
@@ -97,7 +107,7 @@ void frmMain::PrepareTextDialog()
 
 void frmMain::ShowTextDialog()
 {
-    auto* dialog = new frmInsertText([this](bool on) { DrawEnable(on); }, [this] { ShowCurrentFont(); }, this);
+    auto* dialog = new frmInsertText(drawEnableCall(), [this] { ShowCurrentFont(); }, this);
     dialog->insertTextType = insertTextType;
     dialog->insertEditId = insertEditId;
     dialog->show();
@@ -111,7 +121,7 @@ void frmMain::mnuInsertText_Click()
 
 void frmMain::ShowCircleTextDialog()
 {
-    (new frmInsertCircleText([this](bool on) { DrawEnable(on); }, this))->show();
+    (new frmInsertCircleText(drawEnableCall(), this))->show();
 }
 
 void frmMain::ShowBarcodeDialog()
@@ -121,20 +131,17 @@ void frmMain::ShowBarcodeDialog()
 
 void frmMain::ShowSerialDialog()
 {
-    (new frmInsertSerial(Project->rs5, [this](const QString& t, int32_t x, int32_t y) { PrintText(t, x, y); }, this))
-        ->show();
+    (new frmInsertSerial(Project->rs5, printTextCall(), this))->show();
 }
 
 void frmMain::ShowDateTimeDialog()
 {
-    (new frmInsertDateTime(Project->rs4, [this](const QString& t, int32_t x, int32_t y) { PrintText(t, x, y); },
-                           this))
-        ->show();
+    (new frmInsertDateTime(Project->rs4, printTextCall(), this))->show();
 }
 
 void frmMain::InsertImage()
 {
-    insertImage({this, DrawCtl1, int16_t(Project->intCurSelectTab - 1), [this](bool on) { DrawEnable(on); },
+    insertImage({this, DrawCtl1, int16_t(Project->intCurSelectTab - 1), drawEnableCall(),
                  [this](const QString& path, int16_t label, int32_t id) {
                      Project->WriteImgDB(path, label, Runtime::CInt(id));
                  }});

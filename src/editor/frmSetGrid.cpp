@@ -24,12 +24,10 @@ bool WholeMillimetres(double value)
 } // namespace
 
 frmSetGrid::frmSetGrid(QWidget* mainWindow, GridMarks marks)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_mainWindow(mainWindow),
+    : MainWindowDialog(mainWindow, QStringLiteral("frmSetGrid"), QStringLiteral("Setting Grid")),
       m_marks(std::move(marks))
 {
-    setObjectName(QStringLiteral("frmSetGrid"));
-    setWindowTitle(QStringLiteral("Setting Grid"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Text1 = new QLineEdit(this);
@@ -107,8 +105,7 @@ void frmSetGrid::Form_Load()
 
 void frmSetGrid::Form_Activate()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
+    DisableMainWindow();
 }
 
 void frmSetGrid::showEvent(QShowEvent* event)
@@ -124,17 +121,12 @@ void frmSetGrid::changeEvent(QEvent* event)
         Form_Activate();
 }
 
-frmSetGrid::~frmSetGrid()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-}
-
 void frmSetGrid::closeEvent(QCloseEvent* event)
 {
-    // Unloading: the main window is usable again.
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
+    // Unloading: the main window is usable again. QDialog's own handler is
+    // left out: it runs reject(), which here is Cancel and closes the
+    // dialog, in the middle of closing it.
+    EnableMainWindow();
     event->accept();
 }
 

@@ -3,8 +3,8 @@
 // millimetres, and whether its grid is shown and snapped to. It is not modal
 // but keeps the main window disabled while it is open.
 
-#include <QDialog>
-#include <QPointer>
+#include "core/main_window_dialog.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmSetGrid : public QDialog {
+class frmSetGrid : public MainWindowDialog {
     Q_OBJECT
 public:
     // Sets the check marks of the grid menu: "Show Grid" (and "Hide Grid"
@@ -20,7 +20,6 @@ public:
     using GridMarks = std::function<void(bool showGrid, bool snapToGrid)>;
 
     frmSetGrid(QWidget* mainWindow, GridMarks marks);
-    ~frmSetGrid() override;
 
     static frmSetGrid* ShowSetGrid(QWidget* mainWindow, GridMarks marks);
 
@@ -49,6 +48,5 @@ protected:
 private:
     void Form_Activate();
 
-    QPointer<QWidget> m_mainWindow;
     GridMarks m_marks;
 };
