@@ -58,6 +58,10 @@ struct PrintRun::RunState : PrintRunState {
     int exportFormat = drawctl::ExportVector;
     // The master's fields, their rows read once.
     std::optional<RunFields> fields;
+    // The label whose own drawing the canvases hold: a label's drawing does
+    // not change while the run lasts, so it is read when the run moves on to
+    // another label, not for every copy of it.
+    std::optional<int16_t> labelRead;
 };
 
 PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
@@ -204,7 +208,10 @@ void PrintRun::placeLabel(RunState& run)
     const PrintRunSettings& s = run.settings;
     const SheetLayout& layout = MainModule::sheetLayout;
 
-    loadLabel(run.label);
+    if (run.labelRead != run.label) {
+        loadLabel(run.label);
+        run.labelRead = run.label;
+    }
     run.fields->FillMergeFields(run.record, s.intEndRecord);
     run.fields->FillSerialFields(run.serialCount);
     m_project.showWorkingPD();
