@@ -52,7 +52,6 @@ std::exception_ptr runError(const std::exception_ptr& error)
 struct PrintRun::RunState : PrintRunState {
     PrintRunSettings settings;
     bool discSheet = false;
-    bool landscape = false;
     LandscapeExchange layout;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
@@ -176,15 +175,15 @@ void PrintRun::setUp(RunState& run)
         if (title.contains(code))
             run.exportFormat = drawctl::ExportRaster;
 
-    run.landscape = m_project.pdWork->ActivePage().Landscape();
-    if (run.landscape)
+    const bool landscape = m_project.pdWork->ActivePage().Landscape();
+    if (landscape)
         run.layout.Exchange();
     Calibration::LoadCalibration(m_printControl.CurrentPrinterName(),
                                         Calibration::Boxes::AllIn(&txtTemp));
 
     m_printControl.setDocumentName(QStringLiteral("Marquill Print"));
     m_printControl.setPaperSize(printctl::PaperA4);
-    m_printControl.setPageOrientation(run.landscape ? printctl::OrientationLandscape : printctl::OrientationPortrait);
+    m_printControl.setPageOrientation(landscape ? printctl::OrientationLandscape : printctl::OrientationPortrait);
     m_printControl.StartDoc();
     m_printControl.setJobOptionA(false);
     m_printControl.setScaleMode(printctl::ScaleMillimetres);
