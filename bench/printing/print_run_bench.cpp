@@ -6,7 +6,6 @@
 #include "ado/ado.h"
 #include "ado/drawing_blob.h"
 #include "barctl/barctl.h"
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "mergedb/clsFields.h"
@@ -14,12 +13,11 @@
 #include "printctl/printctl.h"
 #include "printing/print_run.h"
 #include "printing/print_settings.h"
-#include "runtime/file_system.h"
+#include "support/bench_project.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -45,23 +43,14 @@ QByteArray masterDrawing()
 }
 
 struct Fixture {
-    QTemporaryDir dir;
+    BenchAppDir app;
     QString project;
 
     Fixture()
     {
-        MainModule::strAppPath = dir.path() + u'/';
-        QDir().mkpath(dir.path() + QStringLiteral("/Template/Blank"));
-        QDir().mkpath(dir.path() + QStringLiteral("/temp"));
-        const QString app = QStringLiteral(MARQUILL_APP_DIR "/");
-        for (const char* name : {"dfblank.lbi", "subpak.lbi", "piccolect.lbi"})
-            Runtime::FileCopy(app + QStringLiteral("Template/Blank/") + QString::fromLatin1(name),
-                              MainModule::strAppPath + QStringLiteral("Template/Blank/") + QString::fromLatin1(name));
-        for (const char* name : {"marquill.ini", "labelblnk.ini"})
-            Runtime::FileCopy(app + QString::fromLatin1(name), MainModule::strAppPath + QString::fromLatin1(name));
-
+        app.AddSettings();
         ADODB::Connection settings;
-        settings.Open(MainModule::strAppPath + QStringLiteral("marquill.ini"));
+        settings.Open(app.file(QStringLiteral("marquill.ini")));
         ADODB::Recordset calibration;
         calibration.Open(QStringLiteral("Calibrate"), settings);
         calibration.AddNew();
@@ -72,10 +61,9 @@ struct Fixture {
         calibration.Close();
         settings.Close();
 
-        project = MainModule::strAppPath + QStringLiteral("merge.lbl");
-        Runtime::FileCopy(app + QStringLiteral("Template/Blank/dfblank.lbi"), project);
+        project = app.file(QStringLiteral("merge.lbl"));
         ADODB::Connection cnn;
-        cnn.Open(project);
+        CreateProject(project, cnn);
         const QByteArray master = masterDrawing();
         for (const char* table : {"PicTable", "ThumbTable"}) {
             ADODB::Recordset rs;
@@ -86,17 +74,7 @@ struct Fixture {
             rs.Fields()["Picture"] = master;
             rs.Update();
         }
-        ADODB::Recordset detail;
-        detail.Open(QStringLiteral("PicDetail"), cnn);
-        detail.AddNew();
-        for (auto [column, value] : {std::pair{"numcol", 3.0}, {"numrow", 7.0}, {"offsetcol", 7.25},
-                                     {"offsetrow", 15.15}, {"spacecol", 2.5}, {"spacerow", 0.0},
-                                     {"width", 63.5}, {"height", 38.1}})
-            detail.Fields()[column] = value;
-        detail.Fields()["DbFilename"] = QStringLiteral(" ");
-        detail.Fields()["labelcode"] = QStringLiteral("QV221");
-        detail.Fields()["landscape"] = false;
-        detail.Update();
+        WriteSheetOf3x7(cnn);
         ADODB::Recordset links;
         links.Open(QStringLiteral("LinkDB"), cnn);
         for (auto [id, field] : {std::pair{2, "Name"}, {3, "Town"}}) {
@@ -151,13 +129,13 @@ void PrintRunToPdf(benchmark::State& state)
 {
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
     static Fixture fixture;
-    MainModule::strAppPath = fixture.dir.path() + u'/';
+    fixture.app.Use();
     const int labels = int(state.range(0));
     frmMain window;
     window.LoadLabelFile(fixture.project);
     MergeDb::objDbFields = mergeRecords();
     MergeDb::blDbConnected = true;
-    const QString pdf = fixture.dir.filePath(QStringLiteral("run.pdf"));
+    const QString pdf = fixture.app.file(QStringLiteral("run.pdf"));
     window.PrintCtl1->setPdfFileName(pdf);
 
     PrintRunSettings s;

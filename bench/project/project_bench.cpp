@@ -6,10 +6,8 @@
 #include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
-#include "runtime/file_system.h"
+#include "support/bench_project.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <benchmark/benchmark.h>
@@ -32,23 +30,14 @@ QByteArray labelDrawing(int label)
 }
 
 struct Fixture {
-    QTemporaryDir dir;
+    BenchAppDir app;
     QString project;
 
     explicit Fixture(int labels)
     {
-        MainModule::strAppPath = dir.path() + u'/';
-        QDir().mkpath(dir.path() + QStringLiteral("/Template/Blank"));
-        QDir().mkpath(dir.path() + QStringLiteral("/temp"));
-        const QString blanks = QStringLiteral(MARQUILL_APP_DIR "/Template/Blank/");
-        for (const char* name : {"dfblank.lbi", "subpak.lbi", "piccolect.lbi"})
-            Runtime::FileCopy(blanks + QString::fromLatin1(name),
-                              MainModule::strAppPath + QStringLiteral("Template/Blank/") + QString::fromLatin1(name));
-
-        project = MainModule::strAppPath + QStringLiteral("big.lbl");
-        Runtime::FileCopy(blanks + QStringLiteral("dfblank.lbi"), project);
+        project = app.file(QStringLiteral("big.lbl"));
         ADODB::Connection cnn;
-        cnn.Open(project);
+        CreateProject(project, cnn);
         cnn.BeginTrans();
         for (const char* table : {"PicTable", "ThumbTable"}) {
             ADODB::Recordset rs;
@@ -61,16 +50,7 @@ struct Fixture {
                 rs.Update();
             }
         }
-        ADODB::Recordset detail;
-        detail.Open(QStringLiteral("PicDetail"), cnn);
-        detail.AddNew();
-        for (auto [column, value] : {std::pair{"numcol", 3.0}, {"numrow", 7.0}, {"offsetcol", 7.25},
-                                     {"offsetrow", 15.15}, {"spacecol", 2.5}, {"spacerow", 0.0},
-                                     {"width", 63.5}, {"height", 38.1}})
-            detail.Fields()[column] = value;
-        detail.Fields()["labelcode"] = QStringLiteral("QV221");
-        detail.Fields()["landscape"] = false;
-        detail.Update();
+        WriteSheetOf3x7(cnn);
         cnn.CommitTrans();
         cnn.Close();
     }
@@ -84,7 +64,7 @@ Fixture& fixture(int labels)
     std::unique_ptr<Fixture>& f = made[labels];
     if (!f)
         f = std::make_unique<Fixture>(labels);
-    MainModule::strAppPath = f->dir.path() + u'/';
+    f->app.Use();
     return *f;
 }
 

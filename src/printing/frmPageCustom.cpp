@@ -126,10 +126,8 @@ void frmPageCustom::Form_Load()
 
 int frmPageCustom::entryNamed(const QString& text) const
 {
-    for (int i = 0; i < Combo1->count(); ++i)
-        if (Combo1->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    // A fixed-string match ignores letter case.
+    return Combo1->findText(text, Qt::MatchFixedString);
 }
 
 void frmPageCustom::Combo1_Click(int index)

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -218,19 +219,23 @@ void SheetPreview::renderSheet(int16_t pageid)
                                                                                           : project.pdWork;
     QPainter onSheet(&sheet);
     onSheet.setCompositionMode(QPainter::CompositionMode_Source);
+    // A label's own drawing does not change while the sheet renders: it is
+    // read when the run moves on to another label, not for every copy of it.
+    std::optional<int16_t> labelRead;
     while (run.placed < settings.intPrintTotal) {
-        {
+        if (labelRead != run.label) {
             WorkingTable label = project.OpenSubLb(ProjectFiles::ThumbDatabase(run.label), PageTable);
             label.records.MoveFirst();
             if (settings.intPrintMode != PrintRunSettings::MasterOnly && !label.records.EndOfFile())
                 project.ReadBlob(QStringLiteral("label"), label);
             if (run.label == 0)
                 project.ClearLabel();
-            fields.FillMergeFields(run.record, settings.intEndRecord);
-            fields.FillSerialFields(run.serialCount);
-            project.showWorkingPD();
             label.Close();
+            labelRead = run.label;
         }
+        fields.FillMergeFields(run.record, settings.intEndRecord);
+        fields.FillSerialFields(run.serialCount);
+        project.showWorkingPD();
 
         Picture1.fill(Qt::white);
         {

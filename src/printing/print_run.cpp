@@ -52,12 +52,15 @@ std::exception_ptr runError(const std::exception_ptr& error)
 struct PrintRun::RunState : PrintRunState {
     PrintRunSettings settings;
     bool discSheet = false;
-    bool landscape = false;
     LandscapeExchange layout;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
     // The master's fields, their rows read once.
     std::optional<RunFields> fields;
+    // The label whose own drawing the canvases hold: a label's drawing does
+    // not change while the run lasts, so it is read when the run moves on to
+    // another label, not for every copy of it.
+    std::optional<int16_t> labelRead;
 };
 
 PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
@@ -172,15 +175,15 @@ void PrintRun::setUp(RunState& run)
         if (title.contains(code))
             run.exportFormat = drawctl::ExportRaster;
 
-    run.landscape = m_project.pdWork->ActivePage().Landscape();
-    if (run.landscape)
+    const bool landscape = m_project.pdWork->ActivePage().Landscape();
+    if (landscape)
         run.layout.Exchange();
     Calibration::LoadCalibration(m_printControl.CurrentPrinterName(),
                                         Calibration::Boxes::AllIn(&txtTemp));
 
     m_printControl.setDocumentName(QStringLiteral("Marquill Print"));
     m_printControl.setPaperSize(printctl::PaperA4);
-    m_printControl.setPageOrientation(run.landscape ? printctl::OrientationLandscape : printctl::OrientationPortrait);
+    m_printControl.setPageOrientation(landscape ? printctl::OrientationLandscape : printctl::OrientationPortrait);
     m_printControl.StartDoc();
     m_printControl.setJobOptionA(false);
     m_printControl.setScaleMode(printctl::ScaleMillimetres);
@@ -204,7 +207,10 @@ void PrintRun::placeLabel(RunState& run)
     const PrintRunSettings& s = run.settings;
     const SheetLayout& layout = MainModule::sheetLayout;
 
-    loadLabel(run.label);
+    if (run.labelRead != run.label) {
+        loadLabel(run.label);
+        run.labelRead = run.label;
+    }
     run.fields->FillMergeFields(run.record, s.intEndRecord);
     run.fields->FillSerialFields(run.serialCount);
     m_project.showWorkingPD();

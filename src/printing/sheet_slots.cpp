@@ -29,9 +29,7 @@ void SwapLayoutForLandscape()
 {
     SheetLayout& layout = MainModule::sheetLayout;
     SheetLayoutBackup& backup = SheetSlots::sheetLayoutBackup;
-    backup = {layout.intNumCol,    layout.intNumRow,    layout.dblSpaceCol, layout.dblSpaceRow,
-              layout.dblOffsetCol, layout.dblOffsetRow, layout.dblLabelW,   layout.dblLabelH,
-              Calibration::printerCalibration};
+    backup = {layout, Calibration::printerCalibration};
 
     std::swap(layout.intNumCol, layout.intNumRow);
     std::swap(layout.dblSpaceCol, layout.dblSpaceRow);
@@ -46,14 +44,14 @@ void SwapLayoutForLandscape()
 void RestoreLayout()
 {
     SheetLayout& layout = MainModule::sheetLayout;
-    const SheetLayoutBackup& backup = SheetSlots::sheetLayoutBackup;
-    layout.intNumCol = backup.intNumCol;
-    layout.intNumRow = backup.intNumRow;
-    layout.dblSpaceCol = backup.dblSpaceCol;
-    layout.dblSpaceRow = backup.dblSpaceRow;
-    layout.dblOffsetCol = backup.dblOffsetCol;
-    layout.dblOffsetRow = backup.dblOffsetRow;
-    layout.dblLabelW = backup.dblLabelW;
-    layout.dblLabelH = backup.dblLabelH;
-    Calibration::printerCalibration = backup.calibration;
+    const SheetLayout& kept = SheetSlots::sheetLayoutBackup.layout;
+    layout.intNumCol = kept.intNumCol;
+    layout.intNumRow = kept.intNumRow;
+    layout.dblSpaceCol = kept.dblSpaceCol;
+    layout.dblSpaceRow = kept.dblSpaceRow;
+    layout.dblOffsetCol = kept.dblOffsetCol;
+    layout.dblOffsetRow = kept.dblOffsetRow;
+    layout.dblLabelW = kept.dblLabelW;
+    layout.dblLabelH = kept.dblLabelH;
+    Calibration::printerCalibration = SheetSlots::sheetLayoutBackup.calibration;
 }

@@ -16,16 +16,10 @@
 // drawn label. A layout without columns fails with division by zero (11).
 QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const PrinterCalibration& corrections = {});
 
-// The fourteen values the landscape exchange changes, as they were before it.
+// The sheet layout and the calibration as they were before the landscape
+// exchange.
 struct SheetLayoutBackup {
-    int16_t intNumCol = 0;
-    int16_t intNumRow = 0;
-    double dblSpaceCol = 0;
-    double dblSpaceRow = 0;
-    double dblOffsetCol = 0;
-    double dblOffsetRow = 0;
-    double dblLabelW = 0;
-    double dblLabelH = 0;
+    SheetLayout layout;
     PrinterCalibration calibration;
 };
 
@@ -43,7 +37,8 @@ void ResetState();
 // spaces, offsets, label width and height, and the calibration's spaces,
 // margins and label corrections. The labels per sheet stay as they are.
 void SwapLayoutForLandscape();
-// Writes the fourteen values back from sheetLayoutBackup.
+// Writes the fourteen values the exchange changes back from
+// sheetLayoutBackup.
 void RestoreLayout();
 
 // The exchange around one run or rendering of a landscape project: the

@@ -19,12 +19,8 @@ using printctl::PrintCtl;
 
 namespace {
 
-class CupsTest : public ::testing::Test {
+class CupsTest : public WithSuiteCups<> {
 protected:
-    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
-    static void TearDownTestSuite() { SuiteCups::Stop(); }
-    void SetUp() override { ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString(); }
-
     PrivateCups& cups = SuiteCups::Server();
 };
 

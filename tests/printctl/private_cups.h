@@ -8,9 +8,11 @@
 // a test starts its server (which sets CUPS_SERVER) before anything in the
 // process looks up printers.
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class PrivateCups {
 public:
@@ -55,4 +57,21 @@ public:
 private:
     static inline PrivateCups* s_server = nullptr;
     static inline QString s_failure;
+};
+
+// A test fixture on `Base` whose suite has a print server of its own, with
+// the queues "MarquillSheets" and "MarquillSpare", and whose tests print on
+// it: each test starts with CUPS_SERVER pointed at it, whatever Base pointed
+// it at when it was made.
+template <typename Base = ::testing::Test>
+class WithSuiteCups : public Base {
+protected:
+    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
+    static void TearDownTestSuite() { SuiteCups::Stop(); }
+    void SetUp() override
+    {
+        Base::SetUp();
+        ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString();
+        qputenv("CUPS_SERVER", QFile::encodeName(SuiteCups::Server().socket()));
+    }
 };

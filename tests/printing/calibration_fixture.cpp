@@ -28,10 +28,27 @@ void PrintTo(const CalibrationRow& row, std::ostream* out)
         *out << ' ' << v;
 }
 
-CalibrationTest::CalibrationTest()
+void CopySettingsDatabases(const TempAppDir& app)
 {
     for (const char* name : {"marquill.ini", "labelblnk.ini"})
         QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
+}
+
+void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows)
+{
+    Table table(path);
+    for (const CalibrationRow& row : rows) {
+        table.rs.AddNew();
+        table.rs.Fields()["PrinterName"] = row.printer;
+        for (int i = 0; i < 6; ++i)
+            table.rs.Fields()[Columns[i]] = row.values[i];
+        table.rs.Update();
+    }
+}
+
+CalibrationTest::CalibrationTest()
+{
+    CopySettingsDatabases(app);
     Calibration::ResetState();
     // No print server: the printer list is the PDF printer alone.
     qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
@@ -50,14 +67,7 @@ QByteArray CalibrationTest::fileBytes(const QString& relative) const
 
 void CalibrationTest::addRows(const QList<CalibrationRow>& rows, const QString& relative) const
 {
-    Table table(app.file(relative));
-    for (const CalibrationRow& row : rows) {
-        table.rs.AddNew();
-        table.rs.Fields()["PrinterName"] = row.printer;
-        for (int i = 0; i < 6; ++i)
-            table.rs.Fields()[Columns[i]] = row.values[i];
-        table.rs.Update();
-    }
+    AddCalibrationRows(app.file(relative), rows);
 }
 
 QList<CalibrationRow> CalibrationTest::rows(const QString& relative) const

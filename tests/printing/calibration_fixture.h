@@ -21,6 +21,12 @@ struct CalibrationRow {
 
 void PrintTo(const CalibrationRow& row, std::ostream* out);
 
+// Copies the settings databases the build makes ("marquill.ini" and
+// "labelblnk.ini") into the application folder.
+void CopySettingsDatabases(const TempAppDir& app);
+// Appends rows to the Calibrate table of the settings database `path`.
+void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows);
+
 class CalibrationTest : public ::testing::Test {
 protected:
     CalibrationTest();

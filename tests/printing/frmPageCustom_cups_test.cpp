@@ -8,7 +8,6 @@
 #include "support/shown_windows.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -16,16 +15,8 @@
 
 namespace {
 
-class PageCustomCupsTest : public CalibrationTest {
+class PageCustomCupsTest : public WithSuiteCups<CalibrationTest> {
 protected:
-    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
-    static void TearDownTestSuite() { SuiteCups::Stop(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString();
-        // The fixture pointed CUPS_SERVER at nothing; this suite has a server.
-        qputenv("CUPS_SERVER", QFile::encodeName(SuiteCups::Server().socket()));
-    }
     ~PageCustomCupsTest() override { CloseWindowsBut(nullptr); }
 };
 

@@ -19,9 +19,9 @@ constexpr int Code128 = 20;
 QByteArray drawing(const PreviewProjectSpec& spec, const QStringList& texts, double top, bool withBarcode)
 {
     drawctl::DrawCtl canvas;
-    canvas.ActivePage().setWidth(spec.labelW);
-    canvas.ActivePage().setHeight(spec.labelH);
-    canvas.ActivePage().setLandscape(spec.landscape);
+    canvas.ActivePage().setWidth(spec.sheet.width);
+    canvas.ActivePage().setHeight(spec.sheet.height);
+    canvas.ActivePage().setLandscape(spec.sheet.landscape);
     const drawctl::Objects objects = canvas.ActivePage().Objects();
     double y = top;
     for (const QString& text : texts) {
@@ -63,6 +63,24 @@ QString mergeDatabase(const QString& projectPath, int records)
 
 } // namespace
 
+void WriteSheet(ADODB::Connection& project, const SheetSpec& sheet)
+{
+    ADODB::Recordset detail;
+    detail.Open(QStringLiteral("PicDetail"), project, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+    detail.MoveFirst();
+    detail.Fields()["numcol"] = sheet.cols;
+    detail.Fields()["numrow"] = sheet.rows;
+    detail.Fields()["offsetcol"] = sheet.offsetCol;
+    detail.Fields()["offsetrow"] = sheet.offsetRow;
+    detail.Fields()["spacecol"] = sheet.spaceCol;
+    detail.Fields()["spacerow"] = sheet.spaceRow;
+    detail.Fields()["width"] = sheet.width;
+    detail.Fields()["height"] = sheet.height;
+    detail.Fields()["landscape"] = sheet.landscape;
+    detail.Update();
+    detail.Close();
+}
+
 QString NameOfRecord(int record)
 {
     return QStringLiteral("Name %1").arg(record);
@@ -92,24 +110,16 @@ void WritePreviewProject(const QString& path, const PreviewProjectSpec& spec)
         rs.Close();
     }
 
-    ADODB::Recordset detail;
-    detail.Open(QStringLiteral("PicDetail"), cnn);
-    detail.MoveFirst();
-    detail.Fields()["numcol"] = spec.columns;
-    detail.Fields()["numrow"] = spec.rows;
-    detail.Fields()["offsetcol"] = spec.offsetCol;
-    detail.Fields()["offsetrow"] = spec.offsetRow;
-    detail.Fields()["spacecol"] = spec.spaceCol;
-    detail.Fields()["spacerow"] = spec.spaceRow;
-    detail.Fields()["width"] = spec.labelW;
-    detail.Fields()["height"] = spec.labelH;
-    detail.Fields()["landscape"] = spec.landscape;
-    if (spec.records > 0)
-        detail.Fields()["DbFilename"] = mergeDatabase(path, spec.records);
-    detail.Update();
-    detail.Close();
+    WriteSheet(cnn, spec.sheet);
 
     if (spec.records > 0) {
+        ADODB::Recordset detail;
+        detail.Open(QStringLiteral("PicDetail"), cnn);
+        detail.MoveFirst();
+        detail.Fields()["DbFilename"] = mergeDatabase(path, spec.records);
+        detail.Update();
+        detail.Close();
+
         ADODB::Recordset links;
         links.Open(QStringLiteral("LinkDB"), cnn);
         for (auto [id, name] : {std::pair{NameFieldId, "Name"}, {CityFieldId, "City"}}) {

@@ -1,7 +1,10 @@
 #pragma once
 // Projects for the print preview: a 3 × 7 sheet whose master carries a
 // serial field, two merge fields and a barcode, numbered labels with texts
-// of their own, and a merge database linked to the project.
+// of their own, and a merge database linked to the project. The sheet
+// layouts of the print tests are written here too.
+
+#include "ado/ado.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,20 +13,27 @@ namespace drawctl {
 class DrawCtl;
 }
 
-struct PreviewProjectSpec {
-    int labels = 2;                 // numbered labels besides the master
-    int records = 30;               // records of the merge database; 0 links none
-    bool barcode = true;            // a barcode on the master
-    bool landscape = false;
-    // The sheet: columns, rows, label width and height, offsets, spaces.
-    int columns = 3;
+// A sheet layout, in millimetres.
+struct SheetSpec {
+    int cols = 3;
     int rows = 7;
-    double labelW = 63.5;
-    double labelH = 38.1;
     double offsetCol = 7.25;
     double offsetRow = 15.15;
     double spaceCol = 2.5;
     double spaceRow = 0;
+    double width = 63.5;
+    double height = 38.1;
+    bool landscape = false;
+};
+
+// Writes the sheet into the PicDetail row of the project open in `project`.
+void WriteSheet(ADODB::Connection& project, const SheetSpec& sheet);
+
+struct PreviewProjectSpec {
+    int labels = 2;                 // numbered labels besides the master
+    int records = 30;               // records of the merge database; 0 links none
+    bool barcode = true;            // a barcode on the master
+    SheetSpec sheet;
 };
 
 // The master's objects: the serial field (id 1, "A-" and three digits from

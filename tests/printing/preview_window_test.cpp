@@ -217,7 +217,7 @@ TEST_F(PreviewWindow, TheShownLabelAndItsDrawingComeBack)
 TEST_F(PreviewWindow, ALandscapeProjectIsPreviewedTurnedAndItsLayoutRestored)
 {
     PreviewProjectSpec spec;
-    spec.landscape = true;
+    spec.sheet.landscape = true;
     OpenProject(spec);
     PrintSettings::settings = MasterRun();
     StartPreview();
@@ -265,7 +265,7 @@ TEST_F(PreviewWindow, ClosingWhileASheetRendersWaitsForTheSheet)
 TEST_F(PreviewWindow, AFailedRenderingIsReportedAndLeavesTheLayoutAsItWas)
 {
     PreviewProjectSpec spec;
-    spec.landscape = true;
+    spec.sheet.landscape = true;
     OpenProject(spec);
     window->Project->GoLast();
     PrintSettings::settings = AllLabelsRun(15);

@@ -25,16 +25,7 @@ namespace {
 
 const QString JobTitle = QStringLiteral("Marquill Print");
 
-class PrintRunCupsTest : public PrintRunTest {
-protected:
-    static void SetUpTestSuite() { SuiteCups::Start({QStringLiteral("MarquillSheets"), QStringLiteral("MarquillSpare")}); }
-    static void TearDownTestSuite() { SuiteCups::Stop(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString();
-        qputenv("CUPS_SERVER", QFile::encodeName(SuiteCups::Server().socket()));
-    }
-};
+using PrintRunCupsTest = WithSuiteCups<PrintRunTest>;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "print_run_fixture.h"
+#include "calibration_fixture.h"
 #include "ado/ado.h"
 #include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
@@ -27,20 +28,7 @@ ADODB::Connection openDatabase(const QString& path)
 void writeSheet(const QString& project, const SheetSpec& sheet)
 {
     ADODB::Connection cnn = openDatabase(project);
-    ADODB::Recordset detail;
-    detail.Open(QStringLiteral("PicDetail"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-    detail.MoveFirst();
-    detail.Fields()["numcol"] = sheet.cols;
-    detail.Fields()["numrow"] = sheet.rows;
-    detail.Fields()["offsetcol"] = sheet.offsetCol;
-    detail.Fields()["offsetrow"] = sheet.offsetRow;
-    detail.Fields()["spacecol"] = sheet.spaceCol;
-    detail.Fields()["spacerow"] = sheet.spaceRow;
-    detail.Fields()["width"] = sheet.width;
-    detail.Fields()["height"] = sheet.height;
-    detail.Fields()["landscape"] = sheet.landscape;
-    detail.Update();
-    detail.Close();
+    WriteSheet(cnn, sheet);
     cnn.Close();
 }
 
@@ -126,8 +114,7 @@ QStringList ErrorLogLines(const TempAppDir& app)
 
 PrintRunTest::PrintRunTest()
 {
-    for (const char* name : {"marquill.ini", "labelblnk.ini"})
-        QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
+    CopySettingsDatabases(app);
     // No print server: the printers are the "PDF" printer alone. A test with
     // a server of its own points CUPS_SERVER at it before it opens a project.
     qputenv("CUPS_SERVER", QFile::encodeName(app.file(QStringLiteral("no-server.sock"))));
@@ -204,17 +191,7 @@ int32_t PrintRunTest::AddBox(double x, double y, double w, double h)
 
 void PrintRunTest::AddCalibration(const QString& printer, const std::array<double, 6>& values)
 {
-    ADODB::Connection cnn = openDatabase(app.file(QStringLiteral("marquill.ini")));
-    ADODB::Recordset rs;
-    rs.Open(QStringLiteral("Calibrate"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
-    rs.AddNew();
-    rs.Fields()["PrinterName"] = printer;
-    const char* columns[] = {"MarginL", "MarginT", "SpaceCol", "SpaceRow", "LabelW", "LabelH"};
-    for (int i = 0; i < 6; ++i)
-        rs.Fields()[columns[i]] = values[i];
-    rs.Update();
-    rs.Close();
-    cnn.Close();
+    AddCalibrationRows(app.file(QStringLiteral("marquill.ini")), {{printer, values}});
 }
 
 void PrintRunTest::Print(const PrintRunSettings& settings)

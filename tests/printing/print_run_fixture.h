@@ -5,6 +5,7 @@
 // and ways to put fields, merge data and shapes on the project.
 
 #include "editor/frmMain.h"
+#include "preview_project.h"
 #include "printing/print_settings.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
@@ -15,19 +16,6 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
-
-// A sheet layout, in millimetres.
-struct SheetSpec {
-    int cols = 3;
-    int rows = 7;
-    double offsetCol = 7.25;
-    double offsetRow = 15.15;
-    double spaceCol = 2.5;
-    double spaceRow = 0;
-    double width = 63.5;
-    double height = 38.1;
-    bool landscape = false;
-};
 
 // A 2 x 5 sheet of 50 x 25 mm labels, 5 mm between columns and 3 between
 // rows, the first at (10, 12).
