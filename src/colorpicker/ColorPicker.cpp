@@ -276,10 +276,8 @@ void ColorPicker::focusOutEvent(QFocusEvent*)
 
 void ColorPicker::resizeEvent(QResizeEvent*)
 {
+    // The least height is the widget's minimum height, which Qt keeps.
     emit Resize();
-    const int least = TwipsToPixels(MinimumHeightTwips);
-    if (height() < least)
-        resize(width(), least);
     LayOutParts();
     update();
 }
