@@ -204,19 +204,12 @@ void ColorPicker::paintEvent(QPaintEvent*)
 
 // ---- mouse and keyboard
 
-bool ColorPicker::OnButton(const QPoint& p) const
-{
-    // Edges included.
-    return p.x() >= m_buttonRect.left() && p.x() <= m_buttonRect.right() + 1 && p.y() >= m_buttonRect.top()
-        && p.y() <= m_buttonRect.bottom() + 1;
-}
-
 void ColorPicker::mousePressEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
     emit MouseDown(drawctl::ButtonCode(event->button()), drawctl::ShiftCode(event->modifiers()), Twips(p.x()),
                    Twips(p.y()));
-    if (event->button() == Qt::LeftButton && OnButton(p.toPoint())) {
+    if (event->button() == Qt::LeftButton && ControlEdges::OnBox(m_buttonRect, p.toPoint())) {
         m_buttonPressed = true;
         update();
     }
@@ -228,7 +221,7 @@ void ColorPicker::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove(drawctl::ButtonsCode(event->buttons()), drawctl::ShiftCode(event->modifiers()), Twips(p.x()),
                    Twips(p.y()));
     // Once off the button it stays up, also when the pointer comes back.
-    if (m_buttonPressed && !OnButton(p.toPoint())) {
+    if (m_buttonPressed && !ControlEdges::OnBox(m_buttonRect, p.toPoint())) {
         m_buttonPressed = false;
         update();
     }
@@ -245,7 +238,7 @@ void ColorPicker::mouseReleaseEvent(QMouseEvent* event)
         m_buttonPressed = false;
         repaint();
     }
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) {
+    if (ControlEdges::OnBox(rect(), p)) {
         DropDown();
         emit Click();
     }
@@ -283,10 +276,8 @@ void ColorPicker::focusOutEvent(QFocusEvent*)
 
 void ColorPicker::resizeEvent(QResizeEvent*)
 {
+    // The least height is the widget's minimum height, which Qt keeps.
     emit Resize();
-    const int least = TwipsToPixels(MinimumHeightTwips);
-    if (height() < least)
-        resize(width(), least);
     LayOutParts();
     update();
 }

@@ -137,7 +137,6 @@ protected:
 private:
     bool ThreeD() const { return m_appearance == 1; }
     void LayOutParts();
-    bool OnButton(const QPoint& p) const;
     template <typename T>
     void Set(T& member, const T& value, const char* key, bool repaint);
 

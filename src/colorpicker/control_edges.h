@@ -7,6 +7,7 @@
 // Boxes are given as left, top, right, bottom with the right and bottom
 // edges outside the box, the way the controls lay themselves out.
 
+#include <QPointF>
 #include <QRect>
 #include <QtGlobal>
 
@@ -19,6 +20,14 @@ namespace ControlEdges {
 inline QRect Box(int left, int top, int right, int bottom)
 {
     return QRect(left, top, right - left, bottom - top);
+}
+
+// Whether a point lies on a box laid out that way, its right and bottom
+// edges included.
+inline bool OnBox(const QRect& box, const QPointF& p)
+{
+    return p.x() >= box.left() && p.x() <= box.left() + box.width() && p.y() >= box.top()
+        && p.y() <= box.top() + box.height();
 }
 
 enum class Edge {

@@ -54,11 +54,6 @@ constexpr OleColor NoColor = 0xFFFFFFFFu;   // -1: the colour dialog was cancell
 // The palette that is open; the tip timers' callback reaches it here.
 frmColorPalette* openPalette = nullptr;
 
-QRect Rect(const frmColorPalette::CellBox& b)
-{
-    return Box(b.left, b.top, b.right, b.bottom);
-}
-
 } // namespace
 
 namespace ColorPalette {
@@ -206,7 +201,7 @@ void frmColorPalette::PaintCell(int cell, bool pressed)
         return;
 
     QPainter painter(&m_image);
-    painter.fillRect(Rect(b), drawctl::ToQColor(SysColor::ButtonFace));
+    painter.fillRect(b.Rect(), drawctl::ToQColor(SysColor::ButtonFace));
     painter.setPen(drawctl::ToQColor(SysColor::ButtonText));
 
     auto swatch = [&](const QRect& box, OleColor color) {
@@ -242,7 +237,7 @@ void frmColorPalette::PaintCell(int cell, bool pressed)
             : cell == SystemCell                ? QStringLiteral("System")
                                                 : strPalMoreCaption;
         const int shift = pressed ? 1 : 0;
-        painter.drawText(Rect(b).translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter.drawText(b.Rect().translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text);
     }
     update();
 }
@@ -256,7 +251,7 @@ void frmColorPalette::DrawCellEdge(int cell, int state)
     const ControlEdges::Edge edge = state == 1 ? ControlEdges::Edge::ThinRaised
         : state == 2                           ? ControlEdges::Edge::ThinSunken
                                                : ControlEdges::Edge::Hidden;
-    ControlEdges::DrawEdge(painter, Rect(b), edge);
+    ControlEdges::DrawEdge(painter, b.Rect(), edge);
     update();
 }
 
@@ -325,7 +320,7 @@ void frmColorPalette::mouseReleaseEvent(QMouseEvent* event)
         if (m_cells[static_cast<size_t>(cell)].box.Contains(p))
             ChooseCell(cell);
     }
-    if (p.x() < 0 || p.y() < 0 || p.x() > width() || p.y() > height())
+    if (!ControlEdges::OnBox(rect(), p))
         CloseAsCancelled();
 }
 

@@ -9,6 +9,7 @@
 // resting pointer in frmTip, and closes on a choice, on Escape or on a
 // release outside it.
 
+#include "colorpicker/control_edges.h"
 #include "drawctl/object_data.h"
 
 #include <QDialog>
@@ -84,11 +85,10 @@ public:
     struct CellBox {
         int left = 0, top = 0, right = 0, bottom = 0;
         bool IsEmpty() const { return right <= left || bottom <= top; }
+        QRect Rect() const { return ControlEdges::Box(left, top, right, bottom); }
         // Edges included.
-        bool Contains(const QPoint& p) const
-        {
-            return !IsEmpty() && p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
-        }
+        bool Contains(const QPoint& p) const { return !IsEmpty() && ControlEdges::OnBox(Rect(), p); }
+        bool operator==(const CellBox&) const = default;
     };
     CellBox Cell(int cell) const { return m_cells.at(static_cast<size_t>(cell)).box; }
     drawctl::OleColor CellColor(int cell) const { return m_cells.at(static_cast<size_t>(cell)).color; }

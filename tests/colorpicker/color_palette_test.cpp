@@ -43,11 +43,6 @@ protected:
     ScriptedPrompts prompts;
 };
 
-bool operator==(const Box& a, const Box& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 } // namespace
 
 TEST_F(Palette, SizeFollowsThePartsShown)

@@ -1,5 +1,6 @@
 #include "colorpicker/ColorPicker.h"
 #include "colorpicker/frmColorPalette.h"
+#include "support/palette_cell.h"
 #include "support/scripted_prompts.h"
 #include "support/shown_windows.h"
 #include "support/temp_app_dir.h"
@@ -35,16 +36,6 @@ protected:
             if (palette->isVisible())
                 palette->hide();
         });
-    }
-
-    static void ChooseCell(frmColorPalette& palette, int cell)
-    {
-        const frmColorPalette::CellBox b = palette.Cell(cell);
-        const QPoint at((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        QTest::mouseMove(&palette, QPoint(1, 1));
-        QTest::mouseMove(&palette, at);
-        QTest::mousePress(&palette, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(&palette, Qt::LeftButton, {}, at);
     }
 
     QPoint OnSwatch() const { return picker.SwatchRect().center(); }
@@ -147,7 +138,7 @@ TEST_F(Picker, ChoosingAColourSetsColorAndClickFollows)
     uint32_t colourAtClick = 0;
     QObject::connect(&picker, &ColorPicker::Click, [&] { colourAtClick = picker.Color(); });
 
-    WhenPaletteOpens([](frmColorPalette& palette) { ChooseCell(palette, 19); });
+    ChooseCellWhenPaletteOpens(19);
     QTest::mouseClick(&picker, Qt::LeftButton, {}, OnSwatch());
 
     EXPECT_EQ(picker.Color(), 0x0000FFu);
@@ -160,7 +151,7 @@ TEST_F(Picker, BlackFromThePaletteIsBlack)
 {
     // The host decides what black means for its objects; the picker hands it on.
     picker.setColor(0xFFFFFF);
-    WhenPaletteOpens([](frmColorPalette& palette) { ChooseCell(palette, 42); });
+    ChooseCellWhenPaletteOpens(42);
     QTest::mouseClick(&picker, Qt::LeftButton, {}, OnSwatch());
     EXPECT_EQ(picker.Color(), 0u);
 }

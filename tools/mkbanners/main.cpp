@@ -42,6 +42,14 @@ const QColor kText(0xff, 0xff, 0xff);
 const QColor kSoftText(0xc9, 0xd6, 0xea);
 const QColor kDim(0x4a, 0x66, 0x94);
 
+QFont BannerFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 // A database drum: three stacked discs.
 void DrawDatabase(QPainter& p, const QRectF& box)
 {
@@ -80,10 +88,7 @@ void DrawPencil(QPainter& p, const QPointF& tip)
 // The three steps of a new database, the current one lit.
 void DrawSteps(QPainter& p, int current)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(BannerFont(13, true));
     for (int step = 1; step <= 3; ++step) {
         const QRectF disc(kWidth - 120 + (step - 1) * 36, 22, 26, 26);
         if (step > 1) {
@@ -98,9 +103,7 @@ void DrawSteps(QPainter& p, int current)
         p.setPen(lit ? kBackground : done ? kSoftText : kDim);
         p.drawText(disc, Qt::AlignCenter, QString::number(step));
     }
-    QFont caption(QStringLiteral("DejaVu Sans"));
-    caption.setPixelSize(10);
-    p.setFont(caption);
+    p.setFont(BannerFont(10));
     p.setPen(kSoftText);
     p.drawText(QRectF(kWidth - 128, 52, 116, 14), Qt::AlignCenter,
                current > 0 ? QStringLiteral("Step %1 of 3").arg(current) : QStringLiteral("3 steps"));
@@ -119,17 +122,12 @@ QImage Draw(const Banner& banner)
     if (banner.step < 0)
         DrawPencil(p, QPointF(50, 60));
 
-    QFont title(QStringLiteral("DejaVu Sans"));
-    title.setPixelSize(21);
-    title.setBold(true);
-    p.setFont(title);
+    p.setFont(BannerFont(21, true));
     p.setPen(kText);
     p.drawText(QRectF(78, 14, 340, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(banner.title));
-    QFont subtitle(QStringLiteral("DejaVu Sans"));
-    subtitle.setPixelSize(11);
-    p.setFont(subtitle);
+    p.setFont(BannerFont(11));
     p.setPen(kSoftText);
-    p.drawText(QRectF(78, 44, banner.step == 0 || banner.step > 0 ? 340 : 460, 32),
+    p.drawText(QRectF(78, 44, banner.step >= 0 ? 340 : 460, 32),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(banner.subtitle));
     if (banner.step >= 0)
         DrawSteps(p, banner.step);

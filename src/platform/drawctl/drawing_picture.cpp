@@ -14,7 +14,6 @@ namespace {
 constexpr char Magic[8] = {'M', 'Q', 'P', 'I', 'C', 'T', '\r', '\n'};
 constexpr quint16 Version = 1;
 constexpr qsizetype HeaderSize = 8 + 2 + 8 + 8;
-// The area of a label picture: nothing larger than a metre square is a label.
 constexpr double MaxSideMm = 1000;
 
 [[noreturn]] void Refuse(const char* why)
@@ -44,13 +43,13 @@ double readF64(const char* at)
     return value;
 }
 
-bool sideIsSound(double mm) { return std::isfinite(mm) && mm > 0 && mm <= MaxSideMm; }
-
 } // namespace
+
+bool IsLabelSide(double mm) { return std::isfinite(mm) && mm > 0 && mm <= MaxSideMm; }
 
 QByteArray EncodeDrawingPicture(const DrawingData& drawing, double widthMm, double heightMm)
 {
-    if (!sideIsSound(widthMm) || !sideIsSound(heightMm))
+    if (!IsLabelSide(widthMm) || !IsLabelSide(heightMm))
         throw RuntimeError(ErrNo::InvalidProcedureCall);
     const QByteArray stored = EncodeDrawing(drawing);
     QByteArray bytes;
@@ -80,7 +79,7 @@ DrawingPictureContent DecodeDrawingPicture(const QByteArray& bytes)
         Refuse("unknown version");
     DrawingPictureContent content;
     content.sizeMm = QSizeF(readF64(data + 10), readF64(data + 18));
-    if (!sideIsSound(content.sizeMm.width()) || !sideIsSound(content.sizeMm.height()))
+    if (!IsLabelSide(content.sizeMm.width()) || !IsLabelSide(content.sizeMm.height()))
         Refuse("size");
     content.drawing = DecodeDrawing(data + HeaderSize, bytes.size() - HeaderSize);
     return content;

@@ -17,7 +17,12 @@
 
 namespace drawctl {
 
-// The area (0, 0, widthMm, heightMm) of a drawing as a picture.
+// Whether a side of the area a picture shows is one a label can have: more
+// than nothing, and nothing larger than a metre square is a label.
+bool IsLabelSide(double mm);
+
+// The area (0, 0, widthMm, heightMm) of a drawing as a picture; fails with
+// 5 for a side that is not a label's.
 QByteArray EncodeDrawingPicture(const DrawingData& drawing, double widthMm, double heightMm);
 
 // Whether bytes begin as a drawing picture does; says nothing of the rest.

@@ -685,8 +685,7 @@ double ExportDpi(int format)
 
 void ExportBitmap(const DrawingData& drawing, double widthMm, double heightMm, const QString& path, int format)
 {
-    // Nothing larger than a metre square is a label.
-    if (!(widthMm > 0 && heightMm > 0 && widthMm <= 1000 && heightMm <= 1000))
+    if (!IsLabelSide(widthMm) || !IsLabelSide(heightMm))
         throw RuntimeError(ErrNo::InvalidProcedureCall);
     if (format == ExportVector) {
         const QByteArray picture = EncodeDrawingPicture(drawing, widthMm, heightMm);

@@ -174,28 +174,33 @@ bool SvgPicture::readPlainText(QXmlStreamReader& in, const QXmlStreamAttributes&
 {
     Text text;
     text.transform = transform;
-    text.family = QStringLiteral("sans-serif");
     text.fill = Qt::black;
+    QPointF at;
+    QString family = QStringLiteral("sans-serif");
+    double size = 0;   // user units
+    bool bold = false;
+    bool italic = false;
+    int anchor = 0;    // 0 start, 1 middle, 2 end
     for (const QXmlStreamAttribute& a : attributes) {
         const QStringView name = a.name();
         const QString value = a.value().toString().trimmed();
         double d = 0;
         if (name == u"x" && number(value, d)) {
-            text.at.setX(d);
+            at.setX(d);
         } else if (name == u"y" && number(value, d)) {
-            text.at.setY(d);
+            at.setY(d);
         } else if (name == u"font-family") {
-            text.family = value;
-            text.family.remove(u'\'');
-            text.family.remove(u'"');
+            family = value;
+            family.remove(u'\'');
+            family.remove(u'"');
         } else if (name == u"font-size" && number(value, d)) {
-            text.size = d;
+            size = d;
         } else if (name == u"font-weight") {
-            text.bold = value == u"bold" || value.toInt() >= 600;
+            bold = value == u"bold" || value.toInt() >= 600;
         } else if (name == u"font-style") {
-            text.italic = value == u"italic" || value == u"oblique";
+            italic = value == u"italic" || value == u"oblique";
         } else if (name == u"text-anchor") {
-            text.anchor = value == u"middle" ? 1 : value == u"end" ? 2 : 0;
+            anchor = value == u"middle" ? 1 : value == u"end" ? 2 : 0;
         } else if (name == u"fill") {
             text.fill = value == u"none" ? QColor() : QColor(value);
             if (value != u"none" && !text.fill.isValid())
@@ -207,6 +212,19 @@ bool SvgPicture::readPlainText(QXmlStreamReader& in, const QXmlStreamAttributes&
     text.text = in.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
     if (in.hasError())
         return false;
+    text.shown = !text.text.isEmpty() && text.fill.isValid() && size > 0;
+    if (text.shown) {
+        text.font = QFont(family);
+        text.font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * TextScale))));
+        text.font.setBold(bold);
+        text.font.setItalic(italic);
+        text.font.setHintingPreference(QFont::PreferNoHinting);
+        text.start = at * TextScale;
+        if (anchor != 0) {
+            const double advance = QFontMetricsF(text.font).horizontalAdvance(text.text);
+            text.start.rx() -= anchor == 1 ? advance / 2 : advance;
+        }
+    }
     m_texts.append(text);
     return true;
 }
@@ -253,24 +271,14 @@ void SvgPicture::Render(QPainter& painter, const QRectF& box) const
     if (m_onlyPlain)
         renderRects(painter, toBox);
     for (const Text& t : m_texts) {
-        if (t.text.isEmpty() || !t.fill.isValid() || !(t.size > 0))
+        if (!t.shown)
             continue;
         painter.save();
         painter.setWorldTransform(t.transform * toBox, true);
         painter.scale(1 / TextScale, 1 / TextScale);
-        QFont font(t.family);
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(t.size * TextScale))));
-        font.setBold(t.bold);
-        font.setItalic(t.italic);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        painter.setFont(font);
+        painter.setFont(t.font);
         painter.setPen(t.fill);
-        QPointF at = t.at * TextScale;
-        if (t.anchor != 0) {
-            const double advance = QFontMetricsF(font).horizontalAdvance(t.text);
-            at.rx() -= t.anchor == 1 ? advance / 2 : advance;
-        }
-        painter.drawText(at, t.text);
+        painter.drawText(t.start, t.text);
         painter.restore();
     }
 }

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -48,16 +49,16 @@ public:
     void Render(QPainter& painter, const QRectF& box) const;
 
 private:
+    // A plain text as it is painted: its font and where its baseline starts
+    // (the anchor applied) are made once, when the picture is read, in
+    // hundredths of a user unit.
     struct Text {
         QTransform transform;   // of the element and those around it, user units
-        QPointF at;             // the baseline's anchor point
-        QString family;
-        double size = 0;        // user units
-        bool bold = false;
-        bool italic = false;
-        int anchor = 0;         // 0 start, 1 middle, 2 end
+        QPointF start;
+        QFont font;
         QColor fill;
         QString text;
+        bool shown = false;     // it has letters, a fill and a size
     };
     struct Rect {
         QTransform transform;
