@@ -43,5 +43,7 @@ void EnableMainWindow(bool enabled);
 void RaiseMainWindow();
 // A project with its record sets is open.
 bool ProjectIsOpen();
+// The master's page is the one shown.
+bool MasterIsShown();
 
 } // namespace MergeDb
