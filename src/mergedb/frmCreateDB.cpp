@@ -52,15 +52,6 @@ QLabel* Explained(QGroupBox* frame, QPushButton* button, const QString& text)
     return label;
 }
 
-void CloseCatalog()
-{
-    if (!catMergeDb)
-        return;
-    ADODB::Connection held = catMergeDb->ActiveConnection();
-    if (held.State() == ADODB::adStateOpen)
-        held.Close();
-}
-
 } // namespace
 
 frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -214,12 +205,8 @@ void frmCreateDB::RestoreLink()
 
 void frmCreateDB::ClearAllVariables()
 {
-    CloseCatalog();
-    if (cnnMergeDb && cnnMergeDb->State() == ADODB::adStateOpen)
-        cnnMergeDb->Close();
+    DropConnections();
     objDbFields.reset();
-    catMergeDb.reset();
-    cnnMergeDb.reset();
 }
 
 void frmCreateDB::showEvent(QShowEvent* event)

@@ -311,9 +311,7 @@ void frmEnterFieldParam::CreateTable()
         // hold the file open meanwhile.
         const QString database = DataSourceOf(strDbConnect);
         ADODisconnect();
-        ADODB::Connection held = catMergeDb->ActiveConnection();
-        if (held.State() == ADODB::adStateOpen)
-            held.Close();
+        CloseCatalog();
         try {
             RebuildLabelTable(database, *objDbFields);
         } catch (...) {
