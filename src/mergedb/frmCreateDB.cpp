@@ -158,10 +158,17 @@ frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
 
 frmCreateDB::~frmCreateDB()
 {
-    if (!m_unloaded && !m_editMode) {
-        ClearAllVariables();
-        RestoreLink();
-    }
+    if (!m_unloaded)
+        ReleaseRun();
+}
+
+void frmCreateDB::ReleaseRun()
+{
+    if (m_editMode)
+        return;
+    ClearAllVariables();
+    blOpenOK = false;
+    RestoreLink();
 }
 
 void frmCreateDB::InitializeVariables()
@@ -214,15 +221,9 @@ void frmCreateDB::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        if (intDbFormMode == 2)
+        if (m_editMode)
             QTimer::singleShot(0, this, [this] { cmdEditDB_Click(); });
     }
-}
-
-void frmCreateDB::closeEvent(QCloseEvent* event)
-{
-    // The dialog's own handling ends in reject(), which unloads.
-    QDialog::closeEvent(event);
 }
 
 void frmCreateDB::reject()
@@ -230,11 +231,7 @@ void frmCreateDB::reject()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (!m_editMode) {
-        ClearAllVariables();
-        blOpenOK = false;
-        RestoreLink();
-    }
+    ReleaseRun();
     EnableMainWindow(true);
     QDialog::reject();
     if (testAttribute(Qt::WA_DeleteOnClose))
