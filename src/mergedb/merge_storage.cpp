@@ -122,6 +122,18 @@ void RetrieveDataFromDB(WhenUnreachable whenUnreachable)
     });
 }
 
+void DeleteAllRows(ADODB::Recordset& rs)
+{
+    if (rs.RecordCount() <= 0)
+        return;
+    rs.MoveFirst();
+    while (!rs.EndOfFile()) {
+        rs.Delete(ADODB::adAffectCurrent);
+        rs.Update();
+        rs.MoveNext();
+    }
+}
+
 ADOX::Catalog CreateMergeDatabase(const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -278,14 +290,7 @@ void WriteLabelTable(const ADODB::Connection& connection, const clsFields& recor
     ADODB::Connection writer = connection;
     writer.BeginTrans();
     try {
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            while (!rs.EndOfFile()) {
-                rs.Delete(ADODB::adAffectCurrent);
-                rs.Update();
-                rs.MoveNext();
-            }
-        }
+        DeleteAllRows(rs);
         const QList<FieldRef>& fields = records.AllFields();
         for (int32_t record = 1; record <= count; ++record) {
             rs.AddNew();
