@@ -174,11 +174,11 @@ void frmEnterFieldParam::ShowAllFields()
         for (const FieldRef& field : objPanelFields->AllFields()) {
             auto* row = new QTreeWidgetItem(lsvFields);
             row->setText(ColName, field->FieldName());
-            const QString type = MyTypeName(field->FieldType());
-            row->setText(ColType, type);
-            if (type == QLatin1String("Text"))
+            const int32_t type = field->FieldType();
+            row->setText(ColType, MyTypeName(type));
+            if (type == clsField::Text)
                 row->setText(ColLength, QString::number(field->FieldLength()));
-            else if (type == QLatin1String("Number") || type == QLatin1String("Currency"))
+            else if (type == clsField::Number || type == clsField::Currency)
                 row->setText(ColDecimals, QString::number(field->FieldDecimalPlaces()));
             for (int c : {ColLength, ColDecimals})
                 row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
