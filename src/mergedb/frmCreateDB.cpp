@@ -11,7 +11,6 @@
 #include "mergedb/merge_storage.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -346,11 +345,8 @@ void frmCreateDB::cmdEditDB_Click()
             ShowRecordEditor();
             return;
         }
-        cdlSaveDB.DialogTitle = QStringLiteral("Open Access Database");
-        cdlSaveDB.FileName.clear();
-        cdlSaveDB.ShowOpen();
-        const QString name = cdlSaveDB.FileName;
-        if (name.isEmpty() || !QFileInfo::exists(name))
+        const QString name = cdlSaveDB.OpenDatabase();
+        if (name.isEmpty())
             return;
         if (!LoadMergeDatabase(name, WhenUnreachable::Report))
             return;
