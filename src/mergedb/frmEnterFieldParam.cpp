@@ -47,7 +47,9 @@ void TakeOverRecords(clsFields& fields, const clsFields& previous)
             std::optional<QString> fitted;
             try {
                 fitted = CheckedValue(field->FieldType(), field->FieldDecimalPlaces(), value);
-            } catch (const RuntimeError&) {
+            } catch (const RuntimeError& error) {
+                if (error.Number() != ErrNo::Overflow)
+                    throw;
                 fitted.reset();  // a whole number beyond 32 bits
             }
             QString kept = fitted.value_or(QString());
