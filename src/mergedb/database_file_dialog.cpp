@@ -64,3 +64,11 @@ void DatabaseFileDialog::ShowOpen()
     const QString extended = WithDefaultExtension(chosen);
     FileName = !QFileInfo::exists(chosen) && QFileInfo::exists(extended) ? extended : chosen;
 }
+
+QString DatabaseFileDialog::OpenDatabase()
+{
+    DialogTitle = QStringLiteral("Open Access Database");
+    FileName.clear();
+    ShowOpen();
+    return QFileInfo::exists(FileName) ? FileName : QString();
+}

@@ -27,6 +27,9 @@ public:
     // Show the dialog and leave the chosen name in FileName.
     void ShowSave();
     void ShowOpen();
+    // ShowOpen titled "Open Access Database": the file chosen, or "" when the
+    // user cancelled or named no file that exists.
+    QString OpenDatabase();
 
     // The filter in the form the program's file dialogs take.
     QString DialogFilter() const;

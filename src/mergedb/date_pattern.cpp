@@ -1,10 +1,10 @@
 #include "mergedb/date_pattern.h"
 
+#include "runtime/date_format.h"
+
 #include <algorithm>
 
 namespace {
-
-const QDate kZeroDate(1899, 12, 30);
 
 // The text with every run of blanks (no-break and narrow ones included)
 // made one plain blank, as QString::simplified does inside a text.
@@ -219,7 +219,7 @@ std::optional<QDateTime> DatePattern::Read(QStringView text) const
     if (!time.isValid())
         return std::nullopt;
     if (!hasDate)
-        return QDateTime(kZeroDate, time);
+        return QDateTime(Runtime::ZeroDate, time);
     const QDate date(year, month, day);
     if (year < 0 || !date.isValid() || (weekday != 0 && date.dayOfWeek() != weekday))
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "ado/ado_types.h"
 #include "runtime/conversion.h"
+#include "runtime/date_format.h"
 #include "runtime/runtime_error.h"
 
 #include <QLocale>
@@ -15,20 +16,11 @@ namespace MergeDb {
 
 namespace {
 
-const QDate kZeroDate(1899, 12, 30);
-
 // A date pattern with its two-digit year widened to four digits.
 QString WithFourDigitYear(QString pattern)
 {
     static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
     return pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
-}
-
-// The locale's long time pattern without its time zone.
-QString ClockPattern(const QLocale& locale)
-{
-    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
-    return locale.timeFormat(QLocale::LongFormat).replace(zone, QStringLiteral(" ")).trimmed();
 }
 
 QStringList Distinct(const QStringList& patterns)
@@ -57,7 +49,7 @@ const std::vector<DatePattern>& DatePatterns()
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QStringList dates = Distinct({WithFourDigitYear(shortDate), shortDate, locale.dateFormat(QLocale::LongFormat)});
     const QStringList times =
-        Distinct({ClockPattern(locale), locale.timeFormat(QLocale::ShortFormat), QStringLiteral("H:mm:ss"),
+        Distinct({Runtime::LongTimePattern(locale), locale.timeFormat(QLocale::ShortFormat), QStringLiteral("H:mm:ss"),
                   QStringLiteral("H:mm"), QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP")});
     for (const QString& date : dates) {
         for (const QString& time : times)
@@ -148,10 +140,10 @@ QString DateText(const QDateTime& moment)
     if (localeName != locale.bcp47Name() || datePattern.isEmpty()) {
         localeName = locale.bcp47Name();
         datePattern = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
-        clockPattern = ClockPattern(locale);
+        clockPattern = Runtime::LongTimePattern(locale);
     }
     const QString clock = locale.toString(moment.time(), clockPattern);
-    if (moment.date() == kZeroDate)
+    if (moment.date() == Runtime::ZeroDate)
         return clock;
     QString text = locale.toString(moment.date(), datePattern);
     if (moment.time() != QTime(0, 0))

@@ -11,7 +11,6 @@
 #include "mergedb/merge_storage.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,15 +49,6 @@ QLabel* Explained(QGroupBox* frame, QPushButton* button, const QString& text)
     layout->addWidget(button, 0, Qt::AlignTop);
     layout->addWidget(label, 1);
     return label;
-}
-
-void CloseCatalog()
-{
-    if (!catMergeDb)
-        return;
-    ADODB::Connection held = catMergeDb->ActiveConnection();
-    if (held.State() == ADODB::adStateOpen)
-        held.Close();
 }
 
 } // namespace
@@ -167,10 +157,17 @@ frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
 
 frmCreateDB::~frmCreateDB()
 {
-    if (!m_unloaded && !m_editMode) {
-        ClearAllVariables();
-        RestoreLink();
-    }
+    if (!m_unloaded)
+        ReleaseRun();
+}
+
+void frmCreateDB::ReleaseRun()
+{
+    if (m_editMode)
+        return;
+    ClearAllVariables();
+    blOpenOK = false;
+    RestoreLink();
 }
 
 void frmCreateDB::InitializeVariables()
@@ -214,12 +211,8 @@ void frmCreateDB::RestoreLink()
 
 void frmCreateDB::ClearAllVariables()
 {
-    CloseCatalog();
-    if (cnnMergeDb && cnnMergeDb->State() == ADODB::adStateOpen)
-        cnnMergeDb->Close();
+    DropConnections();
     objDbFields.reset();
-    catMergeDb.reset();
-    cnnMergeDb.reset();
 }
 
 void frmCreateDB::showEvent(QShowEvent* event)
@@ -227,15 +220,9 @@ void frmCreateDB::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        if (intDbFormMode == 2)
+        if (m_editMode)
             QTimer::singleShot(0, this, [this] { cmdEditDB_Click(); });
     }
-}
-
-void frmCreateDB::closeEvent(QCloseEvent* event)
-{
-    // The dialog's own handling ends in reject(), which unloads.
-    QDialog::closeEvent(event);
 }
 
 void frmCreateDB::reject()
@@ -243,11 +230,7 @@ void frmCreateDB::reject()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (!m_editMode) {
-        ClearAllVariables();
-        blOpenOK = false;
-        RestoreLink();
-    }
+    ReleaseRun();
     EnableMainWindow(true);
     QDialog::reject();
     if (testAttribute(Qt::WA_DeleteOnClose))
@@ -362,11 +345,8 @@ void frmCreateDB::cmdEditDB_Click()
             ShowRecordEditor();
             return;
         }
-        cdlSaveDB.DialogTitle = QStringLiteral("Open Access Database");
-        cdlSaveDB.FileName.clear();
-        cdlSaveDB.ShowOpen();
-        const QString name = cdlSaveDB.FileName;
-        if (name.isEmpty() || !QFileInfo::exists(name))
+        const QString name = cdlSaveDB.OpenDatabase();
+        if (name.isEmpty())
             return;
         if (!LoadMergeDatabase(name, WhenUnreachable::Report))
             return;

@@ -64,7 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closing the wizard, by any way, ends here.
     void reject() override;
 
 private:
@@ -89,6 +89,9 @@ private:
     };
     void PutLinkAside();
     void RestoreLink();
+    // The end of a create run, when the wizard closes or is deleted: its
+    // merge data let go and the project's link put back.
+    void ReleaseRun();
 
     bool m_editMode = false;
     bool m_shown = false;

@@ -97,14 +97,7 @@ void ClearDbLink()
             picDetail.Fields()["DbFilename"] = QStringLiteral(" ");
             picDetail.Update();
             ADODB::Recordset linkDb = host.LinkDB();
-            if (linkDb.RecordCount() > 0) {
-                linkDb.MoveFirst();
-                while (!linkDb.EndOfFile()) {
-                    linkDb.Delete(ADODB::adAffectCurrent);
-                    linkDb.Update();
-                    linkDb.MoveNext();
-                }
-            }
+            DeleteAllRows(linkDb);
         }
         // Not connected any more, and nothing holds the file open.
         ADODisconnect();

@@ -30,6 +30,14 @@ QString Procedure(const char* name)
 {
     return QStringLiteral("frmEditDB.") + QString::fromLatin1(name);
 }
+
+// The records the editor works on.
+clsFields& Records()
+{
+    if (!objDbFields)
+        throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("No merge data is loaded."));
+    return *objDbFields;
+}
 } // namespace
 
 frmEditDB::frmEditDB(frmCreateDB* hub) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_hub(hub)
@@ -176,9 +184,7 @@ void frmEditDB::Unload()
 void frmEditDB::LoadFieldsData()
 {
     Guarded(Procedure("LoadFieldsData"), ErrorOrigin::Elsewhere, [&] {
-        if (!objDbFields)
-            throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("No merge data is loaded."));
-        clsFields& data = *objDbFields;
+        clsFields& data = Records();
         if (data.RecordCount() == 0) {
             data.AddNewDummy();
             data.MoveFirst();
@@ -206,8 +212,6 @@ void frmEditDB::Command(const char* procedure, void (frmEditDB::*body)())
         return;
     bool done = false;
     Guarded(Procedure(procedure), ErrorOrigin::Elsewhere, [&] {
-        if (!objDbFields)
-            throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("No merge data is loaded."));
         (this->*body)();
         done = true;
     });
@@ -217,46 +221,48 @@ void frmEditDB::Command(const char* procedure, void (frmEditDB::*body)())
 
 void frmEditDB::MoveFirst()
 {
-    objDbFields->MoveFirst();
+    Records().MoveFirst();
 }
 
 void frmEditDB::MovePrevious()
 {
-    objDbFields->MovePrevious();
+    Records().MovePrevious();
 }
 
 void frmEditDB::MoveNext()
 {
-    objDbFields->MoveNext();
+    Records().MoveNext();
 }
 
 void frmEditDB::MoveLast()
 {
-    objDbFields->MoveLast();
+    Records().MoveLast();
 }
 
 void frmEditDB::NewRecord()
 {
-    objDbFields->AddNewDummy();
-    objDbFields->MoveLast();
+    clsFields& data = Records();
+    data.AddNewDummy();
+    data.MoveLast();
 }
 
 void frmEditDB::Duplicate()
 {
-    clsFields& data = *objDbFields;
+    clsFields& data = Records();
     const int32_t r = data.CurrentRecord();
     data.AddNewDummy();
     const int32_t n = data.RecordCount();
     for (int32_t i = n - 1; i >= r + 1; --i)
         data.SwapRecord(i, i + 1);
-    for (int32_t j = 1; j <= lsvCurrentRecord->topLevelItemCount(); ++j)
-        data.MyField(j)->SetFieldData(r + 1, data.MyField(j)->FieldData(r));
+    for (const FieldRef& field : data.AllFields())
+        field->SetFieldData(r + 1, field->FieldData(r));
     data.MoveNext();
 }
 
 void frmEditDB::DeleteRecord()
 {
-    objDbFields->DeleteRecord(objDbFields->CurrentRecord());
+    clsFields& data = Records();
+    data.DeleteRecord(data.CurrentRecord());
 }
 
 void frmEditDB::lsvCurrentRecord_ItemClick(QTreeWidgetItem* item)
@@ -369,8 +375,7 @@ bool frmEditDB::AppendData()
 {
     bool written = false;
     Guarded(Procedure("AppendData"), ErrorOrigin::Elsewhere, [&] {
-        if (!objDbFields)
-            throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("No merge data is loaded."));
+        clsFields& records = Records();
         // Records that were neither loaded from this database nor entered
         // for it never replace its rows.
         if (!SamePath(strFieldsSource, strDbFilename))
@@ -382,9 +387,9 @@ bool frmEditDB::AppendData()
         ADOConnect(WhenUnreachable::Report);
         if (!blDbConnected)
             return;
-        WriteLabelTable(*cnnMergeDb, *objDbFields);
+        WriteLabelTable(*cnnMergeDb, records);
         NoteFileChanged(strDbFilename);
-        objDbFields->MoveLast();
+        records.MoveLast();
         written = true;
     });
     return written;

@@ -47,7 +47,9 @@ void TakeOverRecords(clsFields& fields, const clsFields& previous)
             std::optional<QString> fitted;
             try {
                 fitted = CheckedValue(field->FieldType(), field->FieldDecimalPlaces(), value);
-            } catch (const RuntimeError&) {
+            } catch (const RuntimeError& error) {
+                if (error.Number() != ErrNo::Overflow)
+                    throw;
                 fitted.reset();  // a whole number beyond 32 bits
             }
             QString kept = fitted.value_or(QString());
@@ -174,11 +176,11 @@ void frmEnterFieldParam::ShowAllFields()
         for (const FieldRef& field : objPanelFields->AllFields()) {
             auto* row = new QTreeWidgetItem(lsvFields);
             row->setText(ColName, field->FieldName());
-            const QString type = MyTypeName(field->FieldType());
-            row->setText(ColType, type);
-            if (type == QLatin1String("Text"))
+            const int32_t type = field->FieldType();
+            row->setText(ColType, MyTypeName(type));
+            if (type == clsField::Text)
                 row->setText(ColLength, QString::number(field->FieldLength()));
-            else if (type == QLatin1String("Number") || type == QLatin1String("Currency"))
+            else if (type == clsField::Number || type == clsField::Currency)
                 row->setText(ColDecimals, QString::number(field->FieldDecimalPlaces()));
             for (int c : {ColLength, ColDecimals})
                 row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -311,9 +313,7 @@ void frmEnterFieldParam::CreateTable()
         // hold the file open meanwhile.
         const QString database = DataSourceOf(strDbConnect);
         ADODisconnect();
-        ADODB::Connection held = catMergeDb->ActiveConnection();
-        if (held.State() == ADODB::adStateOpen)
-            held.Close();
+        CloseCatalog();
         try {
             RebuildLabelTable(database, *objDbFields);
         } catch (...) {

@@ -100,11 +100,10 @@ void frmFieldParams::InitializeVariables()
 void frmFieldParams::cmbFieldDataType_Click()
 {
     Guarded(QStringLiteral("frmFieldParams.cmbFieldDataType_Click"), ErrorOrigin::Elsewhere, [&] {
-        const QString type = cmbFieldDataType->currentText();
-        const bool text = type == QLatin1String("Text");
-        const bool numeric = type == QLatin1String("Number") || type == QLatin1String("Currency");
-        EnableFieldLength(text);
-        EnableDecimalPlaces(numeric);
+        // The list holds the types in the order of their codes.
+        const int type = cmbFieldDataType->currentIndex();
+        EnableFieldLength(type == clsField::Text);
+        EnableDecimalPlaces(type == clsField::Number || type == clsField::Currency);
     });
 }
 

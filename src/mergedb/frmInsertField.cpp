@@ -90,7 +90,7 @@ void frmInsertField::Form_Activate()
         QString hint;
         if (!ProjectIsOpen())
             hint = QStringLiteral("Open a label project to place fields.");
-        else if (!CurrentHost().MasterShown || !CurrentHost().MasterShown())
+        else if (!MasterIsShown())
             hint = QStringLiteral("Fields go on the master label only.");
         else if (List1->count() == 0)
             hint = QStringLiteral("This database has no fields.");
@@ -110,7 +110,7 @@ void frmInsertField::btnSelect_Click(int index)
     Guarded(QStringLiteral("frmInsertField.btnSelect_Click"), ErrorOrigin::Elsewhere, [&] {
         const Host& host = CurrentHost();
         QListWidgetItem* selected = List1->currentItem();
-        if (!selected || !ProjectIsOpen() || !host.MasterShown || !host.MasterShown())
+        if (!selected || !ProjectIsOpen() || !MasterIsShown())
             return;
         if (!host.PrintText)
             throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("Text cannot be placed on the label here."));

@@ -40,4 +40,10 @@ bool ProjectIsOpen()
     return host.ProjectOpen && host.ProjectOpen() && host.PicDetail && host.LinkDB;
 }
 
+bool MasterIsShown()
+{
+    const Host& host = TheHost();
+    return host.MasterShown && host.MasterShown();
+}
+
 } // namespace MergeDb

@@ -5,6 +5,7 @@
 // windows alone.
 
 #include "ado/recordset.h"
+#include "core/main_window_calls.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,9 +23,8 @@ struct Host {
     std::function<void(bool)> MenuDbEnable;
     // Enables or disables "Load Database" alone.
     std::function<void(bool)> SetDbLoadEnabled;
-    // frmMain::PrintText: adds a text object in the current font at x, y of
-    // the active drawing; MainModule::lngNewObjId holds its id afterwards.
-    std::function<void(const QString& text, int32_t x, int32_t y)> PrintText;
+    // frmMain::PrintText.
+    PrintTextFunction PrintText;
     // A project is open, with its record sets.
     std::function<bool()> ProjectOpen;
     // The master's page is the one shown.
@@ -43,5 +43,7 @@ void EnableMainWindow(bool enabled);
 void RaiseMainWindow();
 // A project with its record sets is open.
 bool ProjectIsOpen();
+// The master's page is the one shown.
+bool MasterIsShown();
 
 } // namespace MergeDb

@@ -8,7 +8,6 @@
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 namespace MergeDb {
@@ -52,12 +51,8 @@ void selectDbFilename()
 {
     Guarded(QStringLiteral("frmInsertField.selectDbFilename"), ErrorOrigin::Elsewhere, [&] {
         EnableMainWindow(false);
-        DatabaseFileDialog dialog;
-        dialog.DialogTitle = QStringLiteral("Open Access Database");
-        dialog.FileName.clear();
-        dialog.ShowOpen();
-        const QString name = dialog.FileName;
-        if (name.isEmpty() || !QFileInfo::exists(name)) {
+        const QString name = DatabaseFileDialog().OpenDatabase();
+        if (name.isEmpty()) {
             EnableMainWindow(true);
             return;
         }

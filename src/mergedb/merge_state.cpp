@@ -41,18 +41,31 @@ bool FileChanged(const QString& path)
     return false;
 }
 
+void CloseIfOpen(ADODB::Connection connection)
+{
+    if (connection.State() == ADODB::adStateOpen)
+        connection.Close();
+}
+
+void CloseCatalog()
+{
+    if (catMergeDb)
+        CloseIfOpen(catMergeDb->ActiveConnection());
+}
+
+void DropConnections()
+{
+    if (cnnMergeDb)
+        CloseIfOpen(*cnnMergeDb);
+    CloseCatalog();
+    cnnMergeDb.reset();
+    catMergeDb.reset();
+}
+
 void ResetState()
 {
-    if (cnnMergeDb && cnnMergeDb->State() == ADODB::adStateOpen)
-        cnnMergeDb->Close();
-    if (catMergeDb) {
-        ADODB::Connection held = catMergeDb->ActiveConnection();
-        if (held.State() == ADODB::adStateOpen)
-            held.Close();
-    }
-    cnnMergeDb.reset();
+    DropConnections();
     blDbConnected = false;
-    catMergeDb.reset();
     strDbConnect.clear();
     strDbFilename.clear();
     objDbFields.reset();

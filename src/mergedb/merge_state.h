@@ -49,6 +49,14 @@ bool SamePath(const QString& a, const QString& b);
 void NoteFileChanged(const QString& path);
 bool FileChanged(const QString& path);
 
+// Closes the connection when it is open.
+void CloseIfOpen(ADODB::Connection connection);
+// Lets go of the file of the database being created, when its catalog holds
+// it open.
+void CloseCatalog();
+// Closes cnnMergeDb and the catalog's connection, and lets go of both.
+void DropConnections();
+
 // Puts every value back to its state at start-up, closing what is open.
 void ResetState();
 

@@ -47,12 +47,6 @@ QVariant ColumnValue(const clsField& field, ADODB::DataTypeEnum columnType, int3
     return StoredValue(field, text);
 }
 
-void CloseQuietly(ADODB::Connection connection)
-{
-    if (connection.State() == ADODB::adStateOpen)
-        connection.Close();
-}
-
 } // namespace
 
 void ADOConnect(WhenUnreachable whenUnreachable)
@@ -84,8 +78,8 @@ void ADOConnect(WhenUnreachable whenUnreachable)
 void ADODisconnect()
 {
     try {
-        if (cnnMergeDb && cnnMergeDb->State() == ADODB::adStateOpen)
-            cnnMergeDb->Close();
+        if (cnnMergeDb)
+            CloseIfOpen(*cnnMergeDb);
         blDbConnected = false;
     } catch (...) {
         const RuntimeError error = ToRuntimeError(std::current_exception());
@@ -126,6 +120,18 @@ void RetrieveDataFromDB(WhenUnreachable whenUnreachable)
             throw;
         }
     });
+}
+
+void DeleteAllRows(ADODB::Recordset& rs)
+{
+    if (rs.RecordCount() <= 0)
+        return;
+    rs.MoveFirst();
+    while (!rs.EndOfFile()) {
+        rs.Delete(ADODB::adAffectCurrent);
+        rs.Update();
+        rs.MoveNext();
+    }
 }
 
 ADOX::Catalog CreateMergeDatabase(const QString& path)
@@ -284,14 +290,7 @@ void WriteLabelTable(const ADODB::Connection& connection, const clsFields& recor
     ADODB::Connection writer = connection;
     writer.BeginTrans();
     try {
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            while (!rs.EndOfFile()) {
-                rs.Delete(ADODB::adAffectCurrent);
-                rs.Update();
-                rs.MoveNext();
-            }
-        }
+        DeleteAllRows(rs);
         const QList<FieldRef>& fields = records.AllFields();
         for (int32_t record = 1; record <= count; ++record) {
             rs.AddNew();
@@ -322,10 +321,10 @@ void RebuildLabelTable(const QString& path, const clsFields& records)
             CreateLabelTable(catalog, records);
             WriteLabelTable(catalog.ActiveConnection(), records);
         } catch (...) {
-            CloseQuietly(catalog.ActiveConnection());
+            CloseIfOpen(catalog.ActiveConnection());
             throw;
         }
-        CloseQuietly(catalog.ActiveConnection());
+        CloseIfOpen(catalog.ActiveConnection());
         std::error_code failure;
         std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(path).toStdString(),
                                 failure);

@@ -49,6 +49,9 @@ bool LoadMergeDatabase(const QString& path, WhenUnreachable whenUnreachable);
 
 // ---- the steps themselves; they raise their errors.
 
+// Removes every row of the record set's table.
+void DeleteAllRows(ADODB::Recordset& rs);
+
 // Makes a new, empty database file at path (replacing a file there) and
 // returns the catalog open on it.
 ADOX::Catalog CreateMergeDatabase(const QString& path);

@@ -1,6 +1,7 @@
 #include "ado/column_type.h"
 
 #include "runtime/conversion.h"
+#include "runtime/date_format.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -50,7 +51,7 @@ Kind KindOf(const QVariant& value)
     }
 }
 
-const QDate kZeroDate(1899, 12, 30);
+using Runtime::ZeroDate;
 constexpr qint64 kMsPerDay = 86400000;
 
 // A day number counted from 30 December 1899, the fraction being the time of
@@ -61,12 +62,12 @@ QDateTime FromDayNumber(double value)
     qint64 ms = std::llround(std::fabs(value - whole) * double(kMsPerDay));
     qint64 days = qint64(whole) + ms / kMsPerDay;
     ms %= kMsPerDay;
-    return QDateTime(kZeroDate.addDays(days), QTime(0, 0).addMSecs(int(ms)));
+    return QDateTime(ZeroDate.addDays(days), QTime(0, 0).addMSecs(int(ms)));
 }
 
 double ToDayNumber(const QDateTime& moment)
 {
-    const qint64 days = kZeroDate.daysTo(moment.date());
+    const qint64 days = ZeroDate.daysTo(moment.date());
     const double fraction = double(moment.time().msecsSinceStartOfDay()) / double(kMsPerDay);
     return days >= 0 ? double(days) + fraction : double(days) - fraction;
 }
@@ -77,7 +78,7 @@ QDateTime AsDateTime(const QVariant& value)
     case QMetaType::QDate:
         return QDateTime(value.toDate(), QTime(0, 0));
     case QMetaType::QTime:
-        return QDateTime(kZeroDate, value.toTime());
+        return QDateTime(ZeroDate, value.toTime());
     default: {
         // The file keeps wall-clock time, as the program's dates have no zone.
         const QDateTime moment = value.toDateTime();
@@ -149,7 +150,7 @@ QDateTime ParseDateText(const QString& raw)
             return QDateTime(date, QTime(0, 0));
         const QTime time = locale.toTime(text, format);
         if (time.isValid())
-            return QDateTime(kZeroDate, time);
+            return QDateTime(ZeroDate, time);
     }
     return {};
 }

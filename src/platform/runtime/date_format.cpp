@@ -4,17 +4,15 @@
 
 namespace Runtime {
 
-namespace {
-
-// The locale's long time pattern names the time zone ("t"); a date text
-// carries only the clock time.
-QString longTimePattern(const QLocale& locale)
+QString LongTimePattern(const QLocale& locale)
 {
     QString pattern = locale.timeFormat(QLocale::LongFormat);
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     pattern.replace(zone, QStringLiteral(" "));
     return pattern.trimmed();
 }
+
+namespace {
 
 QString twoDigits(int value)
 {
@@ -38,7 +36,7 @@ QString GeneralDate(const QDateTime& moment, const QLocale& locale)
 {
     QString text = locale.toString(moment.date(), QLocale::ShortFormat);
     if (moment.time() != QTime(0, 0))
-        text += u' ' + locale.toString(moment.time(), longTimePattern(locale));
+        text += u' ' + locale.toString(moment.time(), LongTimePattern(locale));
     return text;
 }
 
@@ -120,7 +118,7 @@ QString FormatDateTime(const QDateTime& moment, const QString& format, const QLo
     if (name == u"short date")
         return locale.toString(moment.date(), QLocale::ShortFormat);
     if (name == u"long time")
-        return locale.toString(moment.time(), longTimePattern(locale));
+        return locale.toString(moment.time(), LongTimePattern(locale));
     if (name == u"medium time")
         return FormatDatePattern(moment, QStringLiteral("hh:nn AM/PM"), locale);
     if (name == u"short time")

@@ -11,6 +11,14 @@
 
 namespace Runtime {
 
+// The zero date: day 0 of stored date numbers, and the date a time of day
+// alone falls on.
+inline const QDate ZeroDate{1899, 12, 30};
+
+// The locale's long time pattern without its time zone ("t"): a date text
+// carries only the clock time.
+QString LongTimePattern(const QLocale& locale = QLocale());
+
 // The general date form: the locale's short date, a blank and its long time;
 // the time is left out when it is exactly midnight.
 QString GeneralDate(const QDateTime& moment, const QLocale& locale = QLocale());
