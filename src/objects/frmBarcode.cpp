@@ -286,12 +286,9 @@ bool frmBarcode::CreateBarcode()
         barcodeW = BcScale * (ean8 ? Ean8Width : BarcodeWidth);
         barcodeH = BcScale * (ean8 ? Ean8Height : BarcodeHeight);
         const QString path = PicturePath();
-        if (Turned())
-            BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, PictureHeight, PictureWidth,
-                                    PictureResolution, PictureResolution);
-        else
-            BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, PictureWidth, PictureHeight,
-                                    PictureResolution, PictureResolution);
+        const bool turned = Turned();
+        BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, turned ? PictureHeight : PictureWidth,
+                                turned ? PictureWidth : PictureHeight, PictureResolution, PictureResolution);
         lblResult->setText(path + QStringLiteral(" was saved successfully!"));
         picBarcode->load(path);
         return true;
