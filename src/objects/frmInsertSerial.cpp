@@ -64,13 +64,8 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
                   std::move(printText), mainWindow),
       m_rs5(rs5)
 {
-
-    auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    };
     auto arrows = [&](const QString& name, int max) {
-        auto* ud = named(new UpDown, name);
+        auto* ud = Named(new UpDown, name);
         ud->SetRange(0, max);
         ud->SetValue(1);
         return ud;
@@ -78,8 +73,8 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
 
     // Number or character.
     auto* fraSelect = new QGroupBox(QStringLiteral("Select Number or Character"));
-    Option1[0] = named(new QRadioButton(QStringLiteral("Insert Serial Number")), QStringLiteral("Option1_0"));
-    Option1[1] = named(new QRadioButton(QStringLiteral("Insert Serila Character")), QStringLiteral("Option1_1"));
+    Option1[0] = Named(new QRadioButton(QStringLiteral("Insert Serial Number")), QStringLiteral("Option1_0"));
+    Option1[1] = Named(new QRadioButton(QStringLiteral("Insert Serila Character")), QStringLiteral("Option1_1"));
     Option1[0]->setChecked(true);
     auto* selectColumn = new QVBoxLayout(fraSelect);
     selectColumn->addWidget(Option1[0]);
@@ -92,7 +87,7 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     const QString settingCaptions[] = {QStringLiteral("Increment"), QStringLiteral("Number Digit")};
     const int settingLimits[] = {SettingLimit, DigitLimit};
     for (int i = 0; i < 2; ++i) {
-        Text1[i] = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text1_%1").arg(i));
+        Text1[i] = Named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setFixedWidth(NumberBoxWidth);
         udSetting[i] = arrows(QStringLiteral("udSetting_%1").arg(i), settingLimits[i]);
         lblSetting[i] = new QLabel(settingCaptions[i]);
@@ -104,8 +99,8 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     // The values.
     auto* fraValue = new QGroupBox(QStringLiteral("Enter Value"));
     auto* valueGrid = new QGridLayout(fraValue);
-    txtPrefix = named(new QLineEdit, QStringLiteral("txtPrefix"));
-    txtSuffix = named(new QLineEdit, QStringLiteral("txtSuffix"));
+    txtPrefix = Named(new QLineEdit, QStringLiteral("txtPrefix"));
+    txtSuffix = Named(new QLineEdit, QStringLiteral("txtSuffix"));
     txtPrefix->setMaxLength(TextColumnSize);
     txtSuffix->setMaxLength(TextColumnSize);
     const QString serialCaptions[] = {QStringLiteral("Start"), QStringLiteral("Stop")};
@@ -116,7 +111,7 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     };
     addValue(0, QStringLiteral("Prefix"), txtPrefix);
     for (int i = 0; i < 2; ++i) {
-        txtSerial[i] = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtSerial_%1").arg(i));
+        txtSerial[i] = Named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtSerial_%1").arg(i));
         txtSerial[i]->setFixedWidth(NumberBoxWidth);
         udStartStop[i] = arrows(QStringLiteral("udStartStop_%1").arg(i), NumberLimit);
         addValue(1 + i, serialCaptions[i], withArrows(txtSerial[i], udStartStop[i]));

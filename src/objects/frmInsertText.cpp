@@ -44,32 +44,27 @@ frmInsertText::frmInsertText(DrawEnableFunction drawEnable, ShowCurrentFontFunct
                        mainWindow),
       m_drawEnable(std::move(drawEnable)), m_showCurrentFont(std::move(showCurrentFont))
 {
-    Combo1 = new QComboBox;
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Named(new QComboBox, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(18);
     Combo1->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     Combo1->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    Combo2 = new QComboBox;
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2 = Named(new QComboBox, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setMinimumContentsLength(3);
-    ColorPicker1 = new ColorPicker;
-    ColorPicker1->setObjectName(QStringLiteral("ColorPicker1"));
+    ColorPicker1 = Named(new ColorPicker, QStringLiteral("ColorPicker1"));
     ColorPicker1->setToolTip(QStringLiteral("Select Colors"));
 
-    Toolbar1 = new QToolBar;
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = Named(new QToolBar, QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FBold = styleButton(Toolbar1, "FBold", QStringLiteral("B"), QStringLiteral("Bold"), &QFont::setBold);
     FItalic = styleButton(Toolbar1, "FItalic", QStringLiteral("I"), QStringLiteral("Italic"), &QFont::setItalic);
     FUnderline = styleButton(Toolbar1, "FUnderline", QStringLiteral("U"), QStringLiteral("Underline"),
                              &QFont::setUnderline);
 
-    Text1 = new QLineEdit(QStringLiteral("Text1"));
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Named(new QLineEdit(QStringLiteral("Text1")), QStringLiteral("Text1"));
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(u'M') * 24);
 
     auto* grid = new QGridLayout;
