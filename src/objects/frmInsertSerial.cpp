@@ -158,6 +158,11 @@ std::array<int16_t, 2>& frmInsertSerial::range()
     return characterMode() ? intCharRange : intNumRange;
 }
 
+QString frmInsertSerial::strNumFormat() const
+{
+    return QString(udSetting[1]->Value(), u'0');
+}
+
 QString frmInsertSerial::valueText(int16_t value) const
 {
     return characterMode() ? QString(QChar(char16_t(value))) : QString::number(value);
@@ -219,10 +224,8 @@ void frmInsertSerial::Text1_Change(int index)
     if (!typed)
         return;
     udSetting[index]->SetValue(*typed);
-    if (index == 1) {
-        strNumFormat = QString(udSetting[1]->Value(), u'0');
+    if (index == 1)
         ShowPreview();
-    }
 }
 
 void frmInsertSerial::Text1_Finished(int index)
@@ -235,16 +238,14 @@ void frmInsertSerial::Text1_Finished(int index)
 void frmInsertSerial::udSetting_Change(int index)
 {
     Text1[index]->setText(QString::number(udSetting[index]->Value()));
-    if (index == 1) {
-        strNumFormat = QString(udSetting[1]->Value(), u'0');
+    if (index == 1)
         ShowPreview();
-    }
 }
 
 void frmInsertSerial::ShowPreview()
 {
     const int16_t type = characterMode() ? SerialField::CharacterSerial : SerialField::NumberSerial;
-    txtPreview->setText(SerialValueText(type, range()[0], strNumFormat, txtPrefix->text(), txtSuffix->text()));
+    txtPreview->setText(SerialValueText(type, range()[0], strNumFormat(), txtPrefix->text(), txtSuffix->text()));
 }
 
 void frmInsertSerial::btnSelect_Click(int index)
@@ -260,7 +261,7 @@ void frmInsertSerial::btnSelect_Click(int index)
             field.Start = range()[0];
             field.Stop = range()[1];
             field.Increase = field.Start > field.Stop ? -udSetting[0]->Value() : udSetting[0]->Value();
-            field.NumFormat = strNumFormat;
+            field.NumFormat = strNumFormat();
             field.Prefix = txtPrefix->text();
             field.Suffix = txtSuffix->text();
             field.AppendTo(m_rs5);
