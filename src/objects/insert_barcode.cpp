@@ -3,7 +3,6 @@
 
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "drawctl/picture.h"
 #include "runtime/conversion.h"
@@ -21,8 +20,8 @@ void insertBarcode(const frmBarcode& form, drawctl::DrawCtl* DrawCtl1)
             const int16_t W = Runtime::CInt(form.barcodeW);
             const int16_t H = Runtime::CInt(form.barcodeH);
             const bool turned = form.Turned();
-            DrawAdapter::pdObjects.AddPicture(picture, 0, 0, turned ? H : W, turned ? W : H);
-            const drawctl::DrawObject placed = DrawAdapter::pdObjects.ItemById(MainModule::lngNewObjId);
+            const drawctl::DrawObject placed =
+                DrawAdapter::pdObjects.AddPicture(picture, 0, 0, turned ? H : W, turned ? W : H);
             placed.setPictureOption(false);
             placed.Protection().setPinned(true);
         }
