@@ -9,6 +9,7 @@
 #include "drawctl/colors.h"
 #include "objects/text_font.h"
 #include "runtime/conversion.h"
+#include "runtime/runtime_error.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -34,6 +36,19 @@ QAction* styleButton(QToolBar* bar, const char* name, const QString& caption, co
     (font.*style)(true);
     action->setFont(font);
     return action;
+}
+
+// The size a box's text reads as; a number too large even to read is no
+// size a text can take either.
+double typedSize(const QString& text)
+{
+    try {
+        return Runtime::Val(text);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != ErrNo::Overflow)
+            throw;
+        return std::numeric_limits<double>::infinity();
+    }
 }
 
 } // namespace
@@ -159,7 +174,7 @@ void frmInsertText::Toolbar1_ButtonClick()
 void frmInsertText::btnSelect_Click(int index)
 {
     if (index == 0) {
-        const double size = Runtime::Val(Combo2->currentText());
+        const double size = typedSize(Combo2->currentText());
         if (!UsableFontSize(size)) {
             Prompts::MsgBox(QStringLiteral("Please enter a font size from more than 0 up to %1.").arg(MaxFontSize),
                             Prompts::vbExclamation);
