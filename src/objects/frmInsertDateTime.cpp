@@ -30,7 +30,6 @@ const std::array<const QStringList*, 4> PartFormats = {&strDayFormat, &strMonthF
 constexpr std::array<int, 4> InitialPart = {4, 3, 1, 2};
 
 const QString CustomPreset = QStringLiteral("Custom");
-constexpr int FirstTimePreset = 5;
 
 // The font a date or time takes, and every text inserted after it until the
 // format bar sets another.
@@ -102,11 +101,14 @@ frmInsertDateTime::frmInsertDateTime(ADODB::Recordset& rs4, PrintTextFunction pr
     auto* fraPreset = new QGroupBox(QStringLiteral("Preset"));
     lstPreset = Named(new QListWidget, QStringLiteral("lstPreset"));
     lstPreset->addItem(CustomPreset);
+    // Each named format as its field would write the sample.
     const QStringList presets = Runtime::NamedDateFormats();
-    for (int n = 0; n < presets.size(); ++n)
-        lstPreset->addItem(Runtime::FormatDateTime(n + 1 < FirstTimePreset ? QDateTime(sample.date(), QTime(0, 0))
-                                                                           : sample,
-                                                   presets[n]));
+    for (int n = 0; n < presets.size(); ++n) {
+        DateTimeField preset;
+        preset.FormatType = static_cast<int16_t>(n + 1);
+        preset.PFormat = presets[n];
+        lstPreset->addItem(preset.TextAt(sample));
+    }
     lstPreset->setCurrentRow(0);
     fitToEntries(lstPreset, lstPreset->count(), 0);
     auto* presetColumn = new QVBoxLayout(fraPreset);
