@@ -89,14 +89,8 @@ frmInsertDateTime::frmInsertDateTime(ADODB::Recordset& rs4, PrintTextFunction pr
         partGrid->setColumnStretch(2 * i, 1);
     }
 
-    auto* fraInsertAs = new QGroupBox(QStringLiteral("Insert As"));
-    Option1[0] = Named(new QRadioButton(QStringLiteral("Field")), QStringLiteral("Option1_0"));
-    Option1[1] = Named(new QRadioButton(QStringLiteral("Text")), QStringLiteral("Option1_1"));
-    Option1[0]->setChecked(true);
-    auto* insertColumn = new QVBoxLayout(fraInsertAs);
-    insertColumn->addWidget(Option1[0]);
-    insertColumn->addWidget(Option1[1]);
-    insertColumn->addStretch();
+    QGroupBox* fraInsertAs =
+        ChoiceFrame(QStringLiteral("Insert As"), {QStringLiteral("Field"), QStringLiteral("Text")}, Option1);
 
     auto* fraPreset = new QGroupBox(QStringLiteral("Preset"));
     lstPreset = Named(new QListWidget, QStringLiteral("lstPreset"));

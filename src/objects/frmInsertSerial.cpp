@@ -72,14 +72,9 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     };
 
     // Number or character.
-    auto* fraSelect = new QGroupBox(QStringLiteral("Select Number or Character"));
-    Option1[0] = Named(new QRadioButton(QStringLiteral("Insert Serial Number")), QStringLiteral("Option1_0"));
-    Option1[1] = Named(new QRadioButton(QStringLiteral("Insert Serila Character")), QStringLiteral("Option1_1"));
-    Option1[0]->setChecked(true);
-    auto* selectColumn = new QVBoxLayout(fraSelect);
-    selectColumn->addWidget(Option1[0]);
-    selectColumn->addWidget(Option1[1]);
-    selectColumn->addStretch();
+    QGroupBox* fraSelect =
+        ChoiceFrame(QStringLiteral("Select Number or Character"),
+                    {QStringLiteral("Insert Serial Number"), QStringLiteral("Insert Serila Character")}, Option1);
 
     // Step and digits.
     auto* fraSetting = new QGroupBox(QStringLiteral("Setting"));
