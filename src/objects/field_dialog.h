@@ -9,10 +9,13 @@
 #include "objects/insert_dialog.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
 
 class FieldDialog : public InsertDialog {
     Q_OBJECT
@@ -27,6 +30,11 @@ protected:
     // nothing when no object was added. A field row is written only for an
     // id this gives, never for the id of an earlier object.
     std::optional<int32_t> AddFieldText(const QString& text);
+
+    // A frame of two choices, one above the other: options[0] (Option1_0,
+    // chosen) and options[1] (Option1_1).
+    static QGroupBox* ChoiceFrame(const QString& title, const std::array<QString, 2>& captions,
+                                  std::array<QRadioButton*, 2>& options);
 
 private:
     PrintTextFunction m_printText;

@@ -45,8 +45,7 @@ void PrintText(const QString& prntxt, int32_t x, int32_t y, const DrawEnableFunc
 {
     Guarded(QStringLiteral("PrintText"), ErrorOrigin::MainWindow, [&] {
         const CanvasesOff canvasesOff(drawEnable);
-        DrawAdapter::pdObjects.AddText(prntxt, x, y);
-        const drawctl::ObjectFont font = DrawAdapter::pdObjects.ItemById(MainModule::lngNewObjId).Text().Font();
+        const drawctl::ObjectFont font = DrawAdapter::pdObjects.AddText(prntxt, x, y).Text().Font();
         const CurrentFont& current = MainModule::currentFont;
         font.setFaceName(current.strFontName);
         font.setItalic(false);

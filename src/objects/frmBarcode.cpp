@@ -107,35 +107,30 @@ frmBarcode::frmBarcode(QWidget* mainWindow, drawctl::DrawCtl* labelCanvas)
       m_labelCanvas(labelCanvas)
 {
     DisableMainWindow();
-
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    cboStyle = named(new QComboBox(this), "cboStyle");
-    txtBarText = named(new QLineEdit(this), "txtBarText");
-    cmbCheckDigit = named(new QComboBox(this), "cmbCheckDigit");
-    cboFontName = named(new QComboBox(this), "cboFontName");
-    cboFontSize = named(new QComboBox(this), "cboFontSize");
+    cboStyle = Named(new QComboBox(this), "cboStyle");
+    txtBarText = Named(new QLineEdit(this), "txtBarText");
+    cmbCheckDigit = Named(new QComboBox(this), "cmbCheckDigit");
+    cboFontName = Named(new QComboBox(this), "cboFontName");
+    cboFontSize = Named(new QComboBox(this), "cboFontSize");
     cboFontSize->setEditable(true);
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
-    cboBarSize = named(new QComboBox(this), "cboBarSize");
-    cboBarRot = named(new QComboBox(this), "cboBarRot");
-    picRotation = named(new QLabel(this), "picRotation");
+    cboBarSize = Named(new QComboBox(this), "cboBarSize");
+    cboBarRot = Named(new QComboBox(this), "cboBarRot");
+    picRotation = Named(new QLabel(this), "picRotation");
     picRotation->setFixedSize(32, 32);
-    BarCtl = named(new barctl::BarCtl4(this), "BarCtl");
+    BarCtl = Named(new barctl::BarCtl4(this), "BarCtl");
     BarCtl->setMinimumSize(300, 180);
-    lblResult = named(new QLabel(this), "lblResult");
+    lblResult = Named(new QLabel(this), "lblResult");
     lblResult->setWordWrap(true);
     lblResult->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblResult->setMinimumHeight(40);
     lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResult->installEventFilter(this);
-    btnAdvance = named(new QPushButton(QStringLiteral("Advance Properties"), this), "btnAdvance");
-    btnCreate = named(new QPushButton(QStringLiteral("&Create Barcode"), this), "btnCreate");
-    cmbBarCode = named(new QComboBox(this), "cmbBarCode");
-    lblInfo = named(new QLabel(this), "lblInfo");
-    picBarcode = named(new QSvgWidget(this), "picBarcode");
+    btnAdvance = Named(new QPushButton(QStringLiteral("Advance Properties"), this), "btnAdvance");
+    btnCreate = Named(new QPushButton(QStringLiteral("&Create Barcode"), this), "btnCreate");
+    cmbBarCode = Named(new QComboBox(this), "cmbBarCode");
+    lblInfo = Named(new QLabel(this), "lblInfo");
+    picBarcode = Named(new QSvgWidget(this), "picBarcode");
     for (QWidget* below : {static_cast<QWidget*>(cmbBarCode), static_cast<QWidget*>(lblInfo),
                            static_cast<QWidget*>(picBarcode)})
         below->hide();
@@ -286,12 +281,9 @@ bool frmBarcode::CreateBarcode()
         barcodeW = BcScale * (ean8 ? Ean8Width : BarcodeWidth);
         barcodeH = BcScale * (ean8 ? Ean8Height : BarcodeHeight);
         const QString path = PicturePath();
-        if (Turned())
-            BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, PictureHeight, PictureWidth,
-                                    PictureResolution, PictureResolution);
-        else
-            BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, PictureWidth, PictureHeight,
-                                    PictureResolution, PictureResolution);
+        const bool turned = Turned();
+        BarCtl->SavePictureFile(path, barctl::BarCtl4::PictureFormatSvg, turned ? PictureHeight : PictureWidth,
+                                turned ? PictureWidth : PictureHeight, PictureResolution, PictureResolution);
         lblResult->setText(path + QStringLiteral(" was saved successfully!"));
         picBarcode->load(path);
         return true;

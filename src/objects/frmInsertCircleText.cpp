@@ -18,18 +18,14 @@ frmInsertCircleText::frmInsertCircleText(DrawEnableFunction drawEnable, QWidget*
                        QStringLiteral("Canael"), mainWindow),
       m_drawEnable(std::move(drawEnable))
 {
-    auto box = [this](const char* name, const QString& text) {
-        auto* edit = new QLineEdit(text);
-        edit->setObjectName(QString::fromLatin1(name));
-        return edit;
+    auto box = [](const char* name, const QString& text) {
+        return Named(new QLineEdit(text), QString::fromLatin1(name));
     };
     txtCText = box("txtCText", QString());
     txtCText->setPlaceholderText(QStringLiteral("Text"));
-    Combo1 = new QComboBox;
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Named(new QComboBox, QStringLiteral("Combo1"));
     Combo1->setMinimumContentsLength(18);
-    Combo2 = new QComboBox;
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2 = Named(new QComboBox, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setMinimumContentsLength(3);

@@ -30,7 +30,6 @@ const std::array<const QStringList*, 4> PartFormats = {&strDayFormat, &strMonthF
 constexpr std::array<int, 4> InitialPart = {4, 3, 1, 2};
 
 const QString CustomPreset = QStringLiteral("Custom");
-constexpr int FirstTimePreset = 5;
 
 // The font a date or time takes, and every text inserted after it until the
 // format bar sets another.
@@ -59,30 +58,25 @@ frmInsertDateTime::frmInsertDateTime(ADODB::Recordset& rs4, PrintTextFunction pr
                   mainWindow),
       m_rs4(rs4)
 {
-
-    auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    };
     const QDateTime sample = SampleMoment();
 
     // The four parts, each a check box over its list, the separators between.
-    fraFormat = named(new QGroupBox(QStringLiteral("Date - Time Format")), QStringLiteral("fraFormat"));
+    fraFormat = Named(new QGroupBox(QStringLiteral("Date - Time Format")), QStringLiteral("fraFormat"));
     auto* partGrid = new QGridLayout(fraFormat);
     const QString partCaptions[] = {QStringLiteral("Day Format"), QStringLiteral("Month Format"),
                                     QStringLiteral("Year Format"), QStringLiteral("Time Format")};
     const QString separators[] = {QStringLiteral("/"), QStringLiteral("/"), QStringLiteral(",")};
     for (int i = 0; i < 4; ++i) {
-        Check1[i] = named(new QCheckBox(partCaptions[i]), QStringLiteral("Check1_%1").arg(i));
+        Check1[i] = Named(new QCheckBox(partCaptions[i]), QStringLiteral("Check1_%1").arg(i));
         Check1[i]->setChecked(true);
-        List1[i] = named(new QListWidget, QStringLiteral("List1_%1").arg(i));
+        List1[i] = Named(new QListWidget, QStringLiteral("List1_%1").arg(i));
         for (const QString& pattern : *PartFormats[i])
             List1[i]->addItem(Runtime::FormatDatePattern(sample, pattern));
         List1[i]->setCurrentRow(InitialPart[i]);
         partGrid->addWidget(Check1[i], 0, 2 * i);
         partGrid->addWidget(List1[i], 1, 2 * i);
         if (i < 3) {
-            Text1[i] = named(new QLineEdit(separators[i]), QStringLiteral("Text1_%1").arg(i));
+            Text1[i] = Named(new QLineEdit(separators[i]), QStringLiteral("Text1_%1").arg(i));
             Text1[i]->setMaxLength(255);
             Text1[i]->setAlignment(Qt::AlignCenter);
             Text1[i]->setFixedWidth(Text1[i]->fontMetrics().horizontalAdvance(u'M') * 3);
@@ -95,23 +89,20 @@ frmInsertDateTime::frmInsertDateTime(ADODB::Recordset& rs4, PrintTextFunction pr
         partGrid->setColumnStretch(2 * i, 1);
     }
 
-    auto* fraInsertAs = new QGroupBox(QStringLiteral("Insert As"));
-    Option1[0] = named(new QRadioButton(QStringLiteral("Field")), QStringLiteral("Option1_0"));
-    Option1[1] = named(new QRadioButton(QStringLiteral("Text")), QStringLiteral("Option1_1"));
-    Option1[0]->setChecked(true);
-    auto* insertColumn = new QVBoxLayout(fraInsertAs);
-    insertColumn->addWidget(Option1[0]);
-    insertColumn->addWidget(Option1[1]);
-    insertColumn->addStretch();
+    QGroupBox* fraInsertAs =
+        ChoiceFrame(QStringLiteral("Insert As"), {QStringLiteral("Field"), QStringLiteral("Text")}, Option1);
 
     auto* fraPreset = new QGroupBox(QStringLiteral("Preset"));
-    lstPreset = named(new QListWidget, QStringLiteral("lstPreset"));
+    lstPreset = Named(new QListWidget, QStringLiteral("lstPreset"));
     lstPreset->addItem(CustomPreset);
+    // Each named format as its field would write the sample.
     const QStringList presets = Runtime::NamedDateFormats();
-    for (int n = 0; n < presets.size(); ++n)
-        lstPreset->addItem(Runtime::FormatDateTime(n + 1 < FirstTimePreset ? QDateTime(sample.date(), QTime(0, 0))
-                                                                           : sample,
-                                                   presets[n]));
+    for (int n = 0; n < presets.size(); ++n) {
+        DateTimeField preset;
+        preset.FormatType = static_cast<int16_t>(n + 1);
+        preset.PFormat = presets[n];
+        lstPreset->addItem(preset.TextAt(sample));
+    }
     lstPreset->setCurrentRow(0);
     fitToEntries(lstPreset, lstPreset->count(), 0);
     auto* presetColumn = new QVBoxLayout(fraPreset);

@@ -64,27 +64,17 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
                   std::move(printText), mainWindow),
       m_rs5(rs5)
 {
-
-    auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    };
     auto arrows = [&](const QString& name, int max) {
-        auto* ud = named(new UpDown, name);
+        auto* ud = Named(new UpDown, name);
         ud->SetRange(0, max);
         ud->SetValue(1);
         return ud;
     };
 
     // Number or character.
-    auto* fraSelect = new QGroupBox(QStringLiteral("Select Number or Character"));
-    Option1[0] = named(new QRadioButton(QStringLiteral("Insert Serial Number")), QStringLiteral("Option1_0"));
-    Option1[1] = named(new QRadioButton(QStringLiteral("Insert Serila Character")), QStringLiteral("Option1_1"));
-    Option1[0]->setChecked(true);
-    auto* selectColumn = new QVBoxLayout(fraSelect);
-    selectColumn->addWidget(Option1[0]);
-    selectColumn->addWidget(Option1[1]);
-    selectColumn->addStretch();
+    QGroupBox* fraSelect =
+        ChoiceFrame(QStringLiteral("Select Number or Character"),
+                    {QStringLiteral("Insert Serial Number"), QStringLiteral("Insert Serila Character")}, Option1);
 
     // Step and digits.
     auto* fraSetting = new QGroupBox(QStringLiteral("Setting"));
@@ -92,7 +82,7 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     const QString settingCaptions[] = {QStringLiteral("Increment"), QStringLiteral("Number Digit")};
     const int settingLimits[] = {SettingLimit, DigitLimit};
     for (int i = 0; i < 2; ++i) {
-        Text1[i] = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text1_%1").arg(i));
+        Text1[i] = Named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setFixedWidth(NumberBoxWidth);
         udSetting[i] = arrows(QStringLiteral("udSetting_%1").arg(i), settingLimits[i]);
         lblSetting[i] = new QLabel(settingCaptions[i]);
@@ -104,8 +94,8 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     // The values.
     auto* fraValue = new QGroupBox(QStringLiteral("Enter Value"));
     auto* valueGrid = new QGridLayout(fraValue);
-    txtPrefix = named(new QLineEdit, QStringLiteral("txtPrefix"));
-    txtSuffix = named(new QLineEdit, QStringLiteral("txtSuffix"));
+    txtPrefix = Named(new QLineEdit, QStringLiteral("txtPrefix"));
+    txtSuffix = Named(new QLineEdit, QStringLiteral("txtSuffix"));
     txtPrefix->setMaxLength(TextColumnSize);
     txtSuffix->setMaxLength(TextColumnSize);
     const QString serialCaptions[] = {QStringLiteral("Start"), QStringLiteral("Stop")};
@@ -116,7 +106,7 @@ frmInsertSerial::frmInsertSerial(ADODB::Recordset& rs5, PrintTextFunction printT
     };
     addValue(0, QStringLiteral("Prefix"), txtPrefix);
     for (int i = 0; i < 2; ++i) {
-        txtSerial[i] = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtSerial_%1").arg(i));
+        txtSerial[i] = Named(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtSerial_%1").arg(i));
         txtSerial[i]->setFixedWidth(NumberBoxWidth);
         udStartStop[i] = arrows(QStringLiteral("udStartStop_%1").arg(i), NumberLimit);
         addValue(1 + i, serialCaptions[i], withArrows(txtSerial[i], udStartStop[i]));
@@ -161,6 +151,11 @@ bool frmInsertSerial::characterMode() const
 std::array<int16_t, 2>& frmInsertSerial::range()
 {
     return characterMode() ? intCharRange : intNumRange;
+}
+
+QString frmInsertSerial::strNumFormat() const
+{
+    return QString(udSetting[1]->Value(), u'0');
 }
 
 QString frmInsertSerial::valueText(int16_t value) const
@@ -224,10 +219,8 @@ void frmInsertSerial::Text1_Change(int index)
     if (!typed)
         return;
     udSetting[index]->SetValue(*typed);
-    if (index == 1) {
-        strNumFormat = QString(udSetting[1]->Value(), u'0');
+    if (index == 1)
         ShowPreview();
-    }
 }
 
 void frmInsertSerial::Text1_Finished(int index)
@@ -240,16 +233,14 @@ void frmInsertSerial::Text1_Finished(int index)
 void frmInsertSerial::udSetting_Change(int index)
 {
     Text1[index]->setText(QString::number(udSetting[index]->Value()));
-    if (index == 1) {
-        strNumFormat = QString(udSetting[1]->Value(), u'0');
+    if (index == 1)
         ShowPreview();
-    }
 }
 
 void frmInsertSerial::ShowPreview()
 {
     const int16_t type = characterMode() ? SerialField::CharacterSerial : SerialField::NumberSerial;
-    txtPreview->setText(SerialValueText(type, range()[0], strNumFormat, txtPrefix->text(), txtSuffix->text()));
+    txtPreview->setText(SerialValueText(type, range()[0], strNumFormat(), txtPrefix->text(), txtSuffix->text()));
 }
 
 void frmInsertSerial::btnSelect_Click(int index)
@@ -265,7 +256,7 @@ void frmInsertSerial::btnSelect_Click(int index)
             field.Start = range()[0];
             field.Stop = range()[1];
             field.Increase = field.Start > field.Stop ? -udSetting[0]->Value() : udSetting[0]->Value();
-            field.NumFormat = strNumFormat;
+            field.NumFormat = strNumFormat();
             field.Prefix = txtPrefix->text();
             field.Suffix = txtSuffix->text();
             field.AppendTo(m_rs5);

@@ -36,6 +36,8 @@ public:
 private:
     bool characterMode() const;
     std::array<int16_t, 2>& range();
+    // The digit pattern: "0" as many times as the Number Digit arrows say.
+    QString strNumFormat() const;
     // A start or stop value as its box shows it: the character or the number.
     QString valueText(int16_t value) const;
 
@@ -53,5 +55,4 @@ private:
 
     std::array<int16_t, 2> intNumRange{1, 1};
     std::array<int16_t, 2> intCharRange{65, 65};
-    QString strNumFormat = QStringLiteral("0");
 };

@@ -9,6 +9,7 @@
 #include "drawctl/colors.h"
 #include "objects/text_font.h"
 #include "runtime/conversion.h"
+#include "runtime/runtime_error.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -36,6 +38,19 @@ QAction* styleButton(QToolBar* bar, const char* name, const QString& caption, co
     return action;
 }
 
+// The size a box's text reads as; a number too large even to read is no
+// size a text can take either.
+double typedSize(const QString& text)
+{
+    try {
+        return Runtime::Val(text);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != ErrNo::Overflow)
+            throw;
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
 } // namespace
 
 frmInsertText::frmInsertText(DrawEnableFunction drawEnable, ShowCurrentFontFunction showCurrentFont,
@@ -44,32 +59,27 @@ frmInsertText::frmInsertText(DrawEnableFunction drawEnable, ShowCurrentFontFunct
                        mainWindow),
       m_drawEnable(std::move(drawEnable)), m_showCurrentFont(std::move(showCurrentFont))
 {
-    Combo1 = new QComboBox;
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Named(new QComboBox, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(18);
     Combo1->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     Combo1->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    Combo2 = new QComboBox;
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2 = Named(new QComboBox, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setMinimumContentsLength(3);
-    ColorPicker1 = new ColorPicker;
-    ColorPicker1->setObjectName(QStringLiteral("ColorPicker1"));
+    ColorPicker1 = Named(new ColorPicker, QStringLiteral("ColorPicker1"));
     ColorPicker1->setToolTip(QStringLiteral("Select Colors"));
 
-    Toolbar1 = new QToolBar;
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = Named(new QToolBar, QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FBold = styleButton(Toolbar1, "FBold", QStringLiteral("B"), QStringLiteral("Bold"), &QFont::setBold);
     FItalic = styleButton(Toolbar1, "FItalic", QStringLiteral("I"), QStringLiteral("Italic"), &QFont::setItalic);
     FUnderline = styleButton(Toolbar1, "FUnderline", QStringLiteral("U"), QStringLiteral("Underline"),
                              &QFont::setUnderline);
 
-    Text1 = new QLineEdit(QStringLiteral("Text1"));
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Named(new QLineEdit(QStringLiteral("Text1")), QStringLiteral("Text1"));
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(u'M') * 24);
 
     auto* grid = new QGridLayout;
@@ -164,7 +174,7 @@ void frmInsertText::Toolbar1_ButtonClick()
 void frmInsertText::btnSelect_Click(int index)
 {
     if (index == 0) {
-        const double size = Runtime::Val(Combo2->currentText());
+        const double size = typedSize(Combo2->currentText());
         if (!UsableFontSize(size)) {
             Prompts::MsgBox(QStringLiteral("Please enter a font size from more than 0 up to %1.").arg(MaxFontSize),
                             Prompts::vbExclamation);

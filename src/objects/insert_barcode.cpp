@@ -3,33 +3,29 @@
 
 #include "core/draw_adapter.h"
 #include "core/error_handler.h"
-#include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "drawctl/picture.h"
 #include "runtime/conversion.h"
 
-
 void insertBarcode(const frmBarcode& form, drawctl::DrawCtl* DrawCtl1)
 {
-    try {
-        if (DrawCtl1)
-            DrawCtl1->setRedrawEnabled(false);
-        const drawctl::Picture picture = drawctl::Picture::LoadFile(frmBarcode::PicturePath());
-        const int16_t W = Runtime::CInt(form.barcodeW);
-        const int16_t H = Runtime::CInt(form.barcodeH);
-        const bool turned = form.Turned();
-        DrawAdapter::pdObjects.AddPicture(picture, 0, 0, turned ? H : W, turned ? W : H);
-        const drawctl::DrawObject placed = DrawAdapter::pdObjects.ItemById(MainModule::lngNewObjId);
-        placed.setPictureOption(false);
-        placed.Protection().setPinned(true);
-        if (DrawCtl1) {
-            DrawCtl1->setRedrawEnabled(true);
-            DrawCtl1->Refresh();
+    Guarded(QStringLiteral("insertBarcode"), ErrorOrigin::MainWindow, [&] {
+        {
+            // The label view paints again however the placing ends.
+            const CanvasesOff paused([DrawCtl1](bool on) {
+                if (DrawCtl1)
+                    DrawCtl1->setRedrawEnabled(on);
+            });
+            const drawctl::Picture picture = drawctl::Picture::LoadFile(frmBarcode::PicturePath());
+            const int16_t W = Runtime::CInt(form.barcodeW);
+            const int16_t H = Runtime::CInt(form.barcodeH);
+            const bool turned = form.Turned();
+            const drawctl::DrawObject placed =
+                DrawAdapter::pdObjects.AddPicture(picture, 0, 0, turned ? H : W, turned ? W : H);
+            placed.setPictureOption(false);
+            placed.Protection().setPinned(true);
         }
-    } catch (...) {
-        // The label view must not stay frozen after a failure.
         if (DrawCtl1)
-            DrawCtl1->setRedrawEnabled(true);
-        ErrorHandler::ReportCurrent(QStringLiteral("insertBarcode"), ErrorOrigin::MainWindow);
-    }
+            DrawCtl1->Refresh();
+    });
 }

@@ -12,6 +12,7 @@
 #include "mergedb/merge_state.h"
 #include "objects/date_time_field.h"
 #include "objects/field_objects.h"
+#include "objects/serial_field.h"
 #include "runtime/clock.h"
 #include "support/error_of.h"
 
@@ -48,20 +49,18 @@ protected:
         field.Colon = {QStringLiteral("/"), QStringLiteral("/"), QString()};
         field.AppendTo(window->Project->rs4);
     }
-    // The project's serial field A-001 (object 1) once more, on another object.
+    // A second serial field, "No 5" to "No 9" in steps of 2, on another object.
     void AddSerialField(int32_t objId)
     {
-        ADODB::Recordset& rs5 = window->Project->rs5;
-        rs5.AddNew();
-        rs5.Fields()["SnObjId"] = objId;
-        rs5.Fields()["Type"] = 0;
-        rs5.Fields()["Start"] = 5;
-        rs5.Fields()["Stop"] = 9;
-        rs5.Fields()["Increase"] = 2;
-        rs5.Fields()["NumFormat"] = QStringLiteral("0");
-        rs5.Fields()["Prefix"] = QStringLiteral("No ");
-        rs5.Fields()["Suffix"] = QString();
-        rs5.Update();
+        SerialField field;
+        field.SnObjId = objId;
+        field.Type = SerialField::NumberSerial;
+        field.Start = 5;
+        field.Stop = 9;
+        field.Increase = 2;
+        field.NumFormat = QStringLiteral("0");
+        field.Prefix = QStringLiteral("No ");
+        field.AppendTo(window->Project->rs5);
     }
     static void LoadMergeFields(const QStringList& names)
     {

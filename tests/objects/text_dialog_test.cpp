@@ -175,15 +175,17 @@ TEST_F(TextDialogTest, AChosenColourColoursTheTextBoxAndTheText)
 TEST_F(TextDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndTheDialogStays)
 {
     Open(QStringLiteral("add"));
+    // "1e999" is too large even to read as a number.
     for (const QString& size : {QStringLiteral("big"), QStringLiteral("0"), QStringLiteral("-4"),
-                                QStringLiteral("5000")}) {
+                                QStringLiteral("5000"), QStringLiteral("1e999")}) {
         TypeInto(dialog->Combo2, size);
         Click(dialog->btnSelect[0]);
         ASSERT_FALSE(dialog.isNull()) << size.toStdString();
         EXPECT_FALSE(mainWindow.isEnabled());
     }
-    EXPECT_EQ(prompts.messages.size(), 4);
+    EXPECT_EQ(prompts.messages.size(), 5);
     EXPECT_EQ(prompts.messages.value(0).style, Prompts::vbExclamation);
+    EXPECT_EQ(prompts.messages.value(4).style, Prompts::vbExclamation);
     EXPECT_EQ(Objects().Count(), 0);
     EXPECT_TRUE(drawEnableCalls.isEmpty());
 

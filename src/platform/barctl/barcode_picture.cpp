@@ -84,6 +84,12 @@ struct Placement {
             return bandTop + (y - split) * bandScale;
         return oy + y * sy;
     }
+    // A rectangle of the encoder's, in the frame.
+    QRectF Rect(const QRectF& r) const
+    {
+        const double top = Y(r.y());
+        return QRectF(X(r.x()), top, r.width() * sx, Y(r.bottom()) - top);
+    }
 };
 
 Placement PlacementOf(const BarcodeGeometry& g, double frameWidth, double frameHeight, const PictureStyle& style)
@@ -133,12 +139,9 @@ Placement PlacementOf(const BarcodeGeometry& g, double frameWidth, double frameH
 
 void AppendRects(QByteArray& out, const QList<QRectF>& rects, const Placement& p)
 {
-    for (const QRectF& r : rects) {
-        const double x = p.X(r.x());
-        const double y = p.Y(r.y());
-        const double w = r.width() * p.sx;
-        const double h = p.Y(r.bottom()) - y;
-        Put(out, 'M', x, ',', y, 'h', w, 'v', h, 'h', -w, 'z');
+    for (const QRectF& rect : rects) {
+        const QRectF r = p.Rect(rect);
+        Put(out, 'M', r.x(), ',', r.y(), 'h', r.width(), 'v', r.height(), 'h', -r.width(), 'z');
     }
 }
 
@@ -172,9 +175,9 @@ QByteArray PictureSvg(const BarcodeGeometry& g, const PictureStyle& style)
     const Placement p = PlacementOf(g, frameWidth, frameHeight, style);
     // Each bar a rectangle of its own: printers and PDF files take
     // rectangles as rectangles, a path of them as many lines.
-    for (const QRectF& r : g.bars) {
-        const double x = p.X(r.x()), y = p.Y(r.y());
-        Put(out, "<rect x=\"", x, "\" y=\"", y, "\" width=\"", r.width() * p.sx, "\" height=\"", p.Y(r.bottom()) - y,
+    for (const QRectF& bar : g.bars) {
+        const QRectF r = p.Rect(bar);
+        Put(out, "<rect x=\"", r.x(), "\" y=\"", r.y(), "\" width=\"", r.width(), "\" height=\"", r.height(),
             "\" fill=\"#000000\"/>\n");
     }
     if (!g.backgroundBars.isEmpty()) {

@@ -339,7 +339,6 @@ BarcodeGeometry GeometryOf(const zint_symbol& symbol)
         g.texts.append(t);
     }
     g.fixedRatio = ZBarcode_Cap(symbol.symbology, ZINT_CAP_FIXED_RATIO) != 0;
-    g.twoWidths = false;
     if (!g.bars.isEmpty())
         g.moduleWidth = std::min_element(g.bars.begin(), g.bars.end(), [](const QRectF& a, const QRectF& b) {
                             return a.width() < b.width();
