@@ -7,9 +7,6 @@ namespace {
 
 const char* const ColonColumns[] = {"Colon1", "Colon2", "Colon3"};
 
-// The run time's zero date, the date a bare time of day stands on.
-const QDate TimeOnlyDate(1899, 12, 30);
-
 } // namespace
 
 DateTimeField DateTimeField::FromRow(const ADODB::Recordset& rs)
@@ -51,7 +48,7 @@ void DateTimeField::AppendTo(ADODB::Recordset& rs) const
 QString DateTimeField::TextAt(const QDateTime& moment, const QLocale& locale) const
 {
     const QDateTime date(moment.date(), QTime(0, 0));
-    const QDateTime time(TimeOnlyDate, moment.time());
+    const QDateTime time(Runtime::ZeroDate, moment.time());
     if (FormatType != 0)
         return Runtime::FormatDateTime(FormatType >= 5 && FormatType <= 7 ? time : date, PFormat, locale);
     auto part = [&](const QString& pattern, const QDateTime& value) {
