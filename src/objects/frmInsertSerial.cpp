@@ -31,15 +31,10 @@ constexpr int NumberBoxWidth = 70;
 // the text is too large even for a double.
 std::optional<int> typedNumber(const QString& text, int low, int high)
 {
-    double value = 0;
-    try {
-        value = Runtime::Val(text);
-    } catch (const RuntimeError& e) {
-        if (e.Number() != ErrNo::Overflow)
-            throw;
+    const std::optional<double> value = Runtime::ValOfBox(text);
+    if (!value)
         return std::nullopt;
-    }
-    return Runtime::CLng(std::clamp(value, double(low), double(high)));
+    return Runtime::CLng(std::clamp(*value, double(low), double(high)));
 }
 
 // A text box beside its arrows, as one row of a layout.

@@ -9,7 +9,6 @@
 #include "drawctl/colors.h"
 #include "objects/text_font.h"
 #include "runtime/conversion.h"
-#include "runtime/runtime_error.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,13 +41,7 @@ QAction* styleButton(QToolBar* bar, const char* name, const QString& caption, co
 // size a text can take either.
 double typedSize(const QString& text)
 {
-    try {
-        return Runtime::Val(text);
-    } catch (const RuntimeError& e) {
-        if (e.Number() != ErrNo::Overflow)
-            throw;
-        return std::numeric_limits<double>::infinity();
-    }
+    return Runtime::ValOfBox(text).value_or(std::numeric_limits<double>::infinity());
 }
 
 } // namespace

@@ -46,14 +46,8 @@ int16_t boxNumber(const QLineEdit* box)
 // arrows' range (a number too large for any range is its end).
 int arrowValue(const QString& text, const UpDown& arrows)
 {
-    double value = arrows.Max();
-    try {
-        value = Runtime::Val(text);
-    } catch (const RuntimeError& e) {
-        if (e.Number() != ErrNo::Overflow)
-            throw;
-        value = text.trimmed().startsWith(u'-') ? arrows.Min() : arrows.Max();
-    }
+    const double value = Runtime::ValOfBox(text).value_or(text.trimmed().startsWith(u'-') ? arrows.Min()
+                                                                                          : arrows.Max());
     return Runtime::CLng(std::clamp(value, double(arrows.Min()), double(arrows.Max())));
 }
 

@@ -36,6 +36,14 @@ TEST(Val, RaisesOverflowBeyondADouble)
     }
 }
 
+TEST(Val, ABoxReadsNothingBeyondADoubleAndItsPrefixOtherwise)
+{
+    EXPECT_EQ(ValOfBox(QStringLiteral("1e400")), std::nullopt);
+    EXPECT_EQ(ValOfBox(QStringLiteral("-1e400")), std::nullopt);
+    EXPECT_EQ(ValOfBox(QStringLiteral("12 pt")), 12.0);
+    EXPECT_EQ(ValOfBox(QStringLiteral("abc")), 0.0);
+}
+
 TEST(Rounding, HalvesGoToEven)
 {
     const std::pair<double, double> cases[] = {

@@ -126,6 +126,17 @@ double Val(const QString& text)
     return value;
 }
 
+std::optional<double> ValOfBox(const QString& text)
+{
+    try {
+        return Val(text);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != ErrNo::Overflow)
+            throw;
+        return std::nullopt;
+    }
+}
+
 double RoundHalfEven(double value)
 {
     if (!std::isfinite(value))

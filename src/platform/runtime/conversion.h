@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Runtime {
 
@@ -13,6 +14,9 @@ namespace Runtime {
 // octal. Text that does not start with a number reads as 0 ("150%" -> 150,
 // "abc" -> 0). A value too large for a double raises Overflow.
 double Val(const QString& text);
+// Val for a number box, where a value too large for a double is the user's
+// typing, not an error: nothing then.
+std::optional<double> ValOfBox(const QString& text);
 
 // Rounds to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
