@@ -13,7 +13,7 @@ QStringList FontSizeEntries()
 
 bool UsableFontSize(double points)
 {
-    return std::isfinite(points) && points > 0 && points <= MaxFontSize;
+    return drawctl::FontData::UsableSize(points);
 }
 
 void RequireFontSize(double points)

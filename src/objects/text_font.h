@@ -3,10 +3,12 @@
 // text can take and the entries of the size lists. The font the dialogs
 // start from and set is the format bar's (core/current_font.h).
 
+#include "drawctl/object_data.h"
+
 #include <QStringList>
 
 // The largest size, in points, the drawing gives a text.
-inline constexpr double MaxFontSize = 4000;
+inline constexpr double MaxFontSize = drawctl::FontData::MaxSize;
 
 // The entries of a size list.
 QStringList FontSizeEntries();

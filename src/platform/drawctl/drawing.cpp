@@ -44,7 +44,7 @@ void Drawing::Redo() { m_doc->UndoStack().redo(); }
 void Drawing::SetSelectionFont(const QString& faceName, double size, bool bold, bool italic, bool underline,
                                bool strikeout)
 {
-    if (!std::isfinite(size) || size <= 0 || size > 4000)
+    if (!FontData::UsableSize(size))
         throw RuntimeError(ErrNo::InvalidPropertyValue);
     m_doc->Modify(m_doc->Selection(), QStringLiteral("Font"), [&](ObjectData& o) {
         if (!ShapeCode::IsText(o.typeCode))

@@ -122,7 +122,7 @@ void ObjectFont::setFaceName(const QString& name) const
 double ObjectFont::Size() const { return m_t.First().font.size; }
 void ObjectFont::setSize(double points) const
 {
-    if (!std::isfinite(points) || points <= 0 || points > 4000)
+    if (!FontData::UsableSize(points))
         InvalidValue();
     m_t.Change(QStringLiteral("Font size"), [&](ObjectData& o) { o.font.size = points; });
 }

@@ -96,6 +96,11 @@ bool IsKnown(qint32 code);
 } // namespace LensType
 
 struct FontData {
+    // The largest size, in points, a text takes.
+    static constexpr double MaxSize = 4000;
+    // Whether a text can take the size: more than 0, at most MaxSize.
+    static constexpr bool UsableSize(double points) { return points > 0 && points <= MaxSize; }
+
     QString faceName = QStringLiteral("Arial");
     double size = 18;            // points
     bool bold = false;

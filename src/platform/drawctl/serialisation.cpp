@@ -21,7 +21,6 @@ constexpr qsizetype HeaderSize = 8 + 2 + 2 + 4 + 4;
 // Largest coordinate or size the format accepts, in millimetres: far beyond
 // any label sheet, small enough that nothing downstream overflows.
 constexpr double MaxLength = 100000;
-constexpr double MaxFontSize = 4000;   // points
 
 constexpr std::array<quint32, 256> MakeCrcTable()
 {
@@ -296,7 +295,7 @@ ObjectData ReadObject(Reader& r, int depth)
 
     o.font.faceName = r.String();
     o.font.size = r.F64();
-    if (!(o.font.size > 0 && o.font.size <= MaxFontSize))
+    if (!FontData::UsableSize(o.font.size))
         Refuse("font size");
     const quint8 style = r.U8();
     if (style > 15)

@@ -159,7 +159,7 @@ void FitToBox(ObjectData& o, const QRectF& newBox)
     for (ObjectData& member : o.children)
         FitToBox(member, QRectF(map(member.box.topLeft()), map(member.box.bottomRight())));
     if (o.typeCode == ShapeCode::PlainText && std::abs(from.height()) > 1e-12)
-        o.font.size = std::clamp(o.font.size * std::abs(sy), 1.0, 4000.0);
+        o.font.size = std::clamp(o.font.size * std::abs(sy), 1.0, FontData::MaxSize);
     o.box = to;
 }
 
