@@ -24,6 +24,14 @@ protected:
     void EnableMainWindow();
     void closeEvent(QCloseEvent* event) override;
 
+    // A new control with its object name, as the form builds its controls.
+    template <typename Widget>
+    static Widget* Named(Widget* widget, const QString& name)
+    {
+        widget->setObjectName(name);
+        return widget;
+    }
+
 private:
     QPointer<QWidget> m_mainWindow;
     bool m_closed = false;

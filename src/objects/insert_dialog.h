@@ -20,12 +20,4 @@ protected:
 
     // The two buttons at the right of a row.
     QHBoxLayout* ButtonRow();
-
-    // A new control with its object name, as the form builds its controls.
-    template <typename Widget>
-    static Widget* Named(Widget* widget, const QString& name)
-    {
-        widget->setObjectName(name);
-        return widget;
-    }
 };

@@ -76,47 +76,43 @@ frmPrint::frmPrint(PrintRun& run)
 
 void frmPrint::buildControls()
 {
-    auto named = [](auto* widget, const QString& name) {
-        widget->setObjectName(name);
-        return widget;
-    };
     auto label = [](const QString& text) { return new QLabel(text); };
 
     // Printer.
-    fraPrinter = named(new QGroupBox(QStringLiteral("Printer")), QStringLiteral("fraPrinter"));
+    fraPrinter = Named(new QGroupBox(QStringLiteral("Printer")), QStringLiteral("fraPrinter"));
     auto* printerGrid = new QGridLayout(fraPrinter);
-    Combo1 = named(new QComboBox, QStringLiteral("Combo1"));
+    Combo1 = Named(new QComboBox, QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     Combo1->setMinimumContentsLength(28);
-    cmdProperties = named(new QPushButton(QStringLiteral("Properties")), QStringLiteral("cmdProperties"));
+    cmdProperties = Named(new QPushButton(QStringLiteral("Properties")), QStringLiteral("cmdProperties"));
     const char* captions[] = {"Name:", "Status:", "Location:", "Type:", "Comment:"};
     for (int i = 0; i < 5; ++i) {
-        Label1[i] = named(label(QString::fromLatin1(captions[i])), QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = Named(label(QString::fromLatin1(captions[i])), QStringLiteral("Label1_%1").arg(i));
         printerGrid->addWidget(Label1[i], i, 0);
     }
     printerGrid->addWidget(Combo1, 0, 1);
     printerGrid->addWidget(cmdProperties, 0, 2);
     for (int i = 5; i <= 7; ++i) {
-        Label1[i] = named(label(QString()), QStringLiteral("Label1_%1").arg(i));
+        Label1[i] = Named(label(QString()), QStringLiteral("Label1_%1").arg(i));
         printerGrid->addWidget(Label1[i], i - 4, 1, 1, 2);
     }
     printerGrid->setColumnStretch(1, 1);
 
     // Selection.
-    fraSelection = named(new QGroupBox(QStringLiteral("Selection")), QStringLiteral("fraSelection"));
+    fraSelection = Named(new QGroupBox(QStringLiteral("Selection")), QStringLiteral("fraSelection"));
     auto* selectionColumn = new QVBoxLayout(fraSelection);
     const char* modes[] = {"Master Label Only", "Current Selected Label", "All Designed Label"};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = named(new QRadioButton(QString::fromLatin1(modes[i])), QStringLiteral("Option1_%1").arg(i));
+        Option1[i] = Named(new QRadioButton(QString::fromLatin1(modes[i])), QStringLiteral("Option1_%1").arg(i));
         selectionColumn->addWidget(Option1[i]);
     }
     selectionColumn->addStretch();
 
     // The boxes with their arrows.
     for (int i = 0; i < 4; ++i) {
-        Text2[i] = named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text2_%1").arg(i));
+        Text2[i] = Named(new QLineEdit(QStringLiteral("1")), QStringLiteral("Text2_%1").arg(i));
         Text2[i]->setFixedWidth(60);
-        UpDown1[i] = named(new UpDown, QStringLiteral("UpDown1_%1").arg(i));
+        UpDown1[i] = Named(new UpDown, QStringLiteral("UpDown1_%1").arg(i));
         UpDown1[i]->SetRange(UpDownMin, UpDownMax);
         UpDown1[i]->SetValue(1);
         UpDown1[i]->SetBuddy(Text2[i]);
@@ -132,11 +128,11 @@ void frmPrint::buildControls()
     };
 
     // Database.
-    fraDatabase = named(new QGroupBox(QStringLiteral("Database")), QStringLiteral("fraDatabase"));
+    fraDatabase = Named(new QGroupBox(QStringLiteral("Database")), QStringLiteral("fraDatabase"));
     auto* databaseGrid = new QGridLayout(fraDatabase);
-    Check1 = named(new QCheckBox(QStringLiteral("Print All Records")), QStringLiteral("Check1"));
-    lblStart = named(label(QStringLiteral("Start:")), QStringLiteral("lblStart"));
-    lblEnd = named(label(QStringLiteral("End:")), QStringLiteral("lblEnd"));
+    Check1 = Named(new QCheckBox(QStringLiteral("Print All Records")), QStringLiteral("Check1"));
+    lblStart = Named(label(QStringLiteral("Start:")), QStringLiteral("lblStart"));
+    lblEnd = Named(label(QStringLiteral("End:")), QStringLiteral("lblEnd"));
     databaseGrid->addWidget(Check1, 0, 0, 1, 2);
     databaseGrid->addWidget(lblStart, 1, 0);
     databaseGrid->addLayout(withArrows(StartRecord), 1, 1);
@@ -145,28 +141,28 @@ void frmPrint::buildControls()
     databaseGrid->setColumnStretch(1, 1);
 
     // Number of copies.
-    fraCopies = named(new QGroupBox(QStringLiteral("Number of Copies")), QStringLiteral("fraCopies"));
+    fraCopies = Named(new QGroupBox(QStringLiteral("Number of Copies")), QStringLiteral("fraCopies"));
     auto* copiesGrid = new QGridLayout(fraCopies);
-    Option2[0] = named(new QRadioButton(QStringLiteral("Labels")), QStringLiteral("Option2_0"));
-    Option2[1] = named(new QRadioButton(QStringLiteral("Sheets")), QStringLiteral("Option2_1"));
-    lblCopies = named(label(QStringLiteral("Copies")), QStringLiteral("lblCopies"));
+    Option2[0] = Named(new QRadioButton(QStringLiteral("Labels")), QStringLiteral("Option2_0"));
+    Option2[1] = Named(new QRadioButton(QStringLiteral("Sheets")), QStringLiteral("Option2_1"));
+    lblCopies = Named(label(QStringLiteral("Copies")), QStringLiteral("lblCopies"));
     copiesGrid->addWidget(Option2[0], 0, 0);
     copiesGrid->addWidget(Option2[1], 1, 0);
     copiesGrid->addWidget(lblCopies, 0, 1);
     copiesGrid->addLayout(withArrows(Copies), 1, 1);
 
     // Start position.
-    fraStartPosition = named(new QGroupBox(QStringLiteral("Start Position")), QStringLiteral("fraStartPosition"));
+    fraStartPosition = Named(new QGroupBox(QStringLiteral("Start Position")), QStringLiteral("fraStartPosition"));
     auto* startGrid = new QGridLayout(fraStartPosition);
-    lblStartPosition = named(label(QStringLiteral("Start Position:")), QStringLiteral("lblStartPosition"));
+    lblStartPosition = Named(label(QStringLiteral("Start Position:")), QStringLiteral("lblStartPosition"));
     startGrid->addWidget(lblStartPosition, 0, 0);
     startGrid->addLayout(withArrows(StartPosition), 0, 1);
     startGrid->setColumnStretch(1, 1);
 
     // Buttons.
-    cmdPreview = named(new QPushButton(QStringLiteral("Print Preview")), QStringLiteral("cmdPreview"));
-    btnOK[0] = named(new QPushButton(QStringLiteral("Print")), QStringLiteral("btnOK_0"));
-    btnOK[1] = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("btnOK_1"));
+    cmdPreview = Named(new QPushButton(QStringLiteral("Print Preview")), QStringLiteral("cmdPreview"));
+    btnOK[0] = Named(new QPushButton(QStringLiteral("Print")), QStringLiteral("btnOK_0"));
+    btnOK[1] = Named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("btnOK_1"));
     btnOK[0]->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdPreview);
@@ -274,8 +270,8 @@ void frmPrint::Form_Load()
 
 bool frmPrint::event(QEvent* e)
 {
-    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) && mainWindow())
-        mainWindow()->setEnabled(false);
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        DisableMainWindow();
     return MainWindowDialog::event(e);
 }
 
