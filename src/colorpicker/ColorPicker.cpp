@@ -50,11 +50,6 @@ constexpr PropertyText Descriptions[] = {
     {"MoreColorsCaption", "Returns/Sets the caption in the More button"},
 };
 
-double Twips(qreal pixels)
-{
-    return pixels * TwipsPerPixel;
-}
-
 } // namespace
 
 ColorPicker::ColorPicker(QWidget* parent) : QWidget(parent)
@@ -207,8 +202,8 @@ void ColorPicker::paintEvent(QPaintEvent*)
 void ColorPicker::mousePressEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
-    emit MouseDown(drawctl::ButtonCode(event->button()), drawctl::ShiftCode(event->modifiers()), Twips(p.x()),
-                   Twips(p.y()));
+    emit MouseDown(drawctl::ButtonCode(event->button()), drawctl::ShiftCode(event->modifiers()),
+                   PixelsToTwips(p.x()), PixelsToTwips(p.y()));
     if (event->button() == Qt::LeftButton && ControlEdges::OnBox(m_buttonRect, p.toPoint())) {
         m_buttonPressed = true;
         update();
@@ -218,8 +213,8 @@ void ColorPicker::mousePressEvent(QMouseEvent* event)
 void ColorPicker::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
-    emit MouseMove(drawctl::ButtonsCode(event->buttons()), drawctl::ShiftCode(event->modifiers()), Twips(p.x()),
-                   Twips(p.y()));
+    emit MouseMove(drawctl::ButtonsCode(event->buttons()), drawctl::ShiftCode(event->modifiers()),
+                   PixelsToTwips(p.x()), PixelsToTwips(p.y()));
     // Once off the button it stays up, also when the pointer comes back.
     if (m_buttonPressed && !ControlEdges::OnBox(m_buttonRect, p.toPoint())) {
         m_buttonPressed = false;
@@ -230,8 +225,8 @@ void ColorPicker::mouseMoveEvent(QMouseEvent* event)
 void ColorPicker::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
-    emit MouseUp(drawctl::ButtonCode(event->button()), drawctl::ShiftCode(event->modifiers()), Twips(p.x()),
-                 Twips(p.y()));
+    emit MouseUp(drawctl::ButtonCode(event->button()), drawctl::ShiftCode(event->modifiers()),
+                 PixelsToTwips(p.x()), PixelsToTwips(p.y()));
     if (event->button() != Qt::LeftButton)
         return;
     if (m_buttonPressed) {

@@ -14,3 +14,9 @@ inline int PixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
 }
+
+// A point between pixels, as mouse positions come.
+inline double PixelsToTwips(double pixels)
+{
+    return pixels * TwipsPerPixel;
+}
