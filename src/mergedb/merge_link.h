@@ -19,8 +19,8 @@ void selectDbFilename();
 // database is connected; otherwise nothing.
 void InsertField();
 
-// connectDbFilename(strDbName), used when a project is loaded, is declared
-// in merge_state.h: it loads that database without any dialog and enables
-// the database commands when it is connected.
+// Used when a project is loaded: loads the database it names without any
+// dialog and enables the database commands when it is connected.
+void connectDbFilename(const QString& strDbName);
 
 } // namespace MergeDb

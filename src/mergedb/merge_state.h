@@ -60,8 +60,4 @@ void DropConnections();
 // Puts every value back to its state at start-up, closing what is open.
 void ResetState();
 
-// Connects the merge database a project names (defined with the project
-// link, merge_link.cpp).
-void connectDbFilename(const QString& strDbName);
-
 } // namespace MergeDb

@@ -8,6 +8,7 @@
 #include "core/project_files.h"
 #include "core/prompts.h"
 #include "core/sheet_layout.h"
+#include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
 #include "printing/preview_state.h"
 #include "printing/print_settings.h"

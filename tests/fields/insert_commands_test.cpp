@@ -11,6 +11,7 @@
 #include "core/main_module.h"
 #include "drawctl/widgets/drawctl.h"
 #include "mergedb/frmInsertField.h"
+#include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/modal_driver.h"
 #include "objects/field_objects.h"
