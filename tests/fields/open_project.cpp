@@ -35,15 +35,6 @@ drawctl::Objects OpenProjectTest::master() const
     return window->DrawCtl2->ActivePage().Objects();
 }
 
-QStringList OpenProjectTest::Texts(drawctl::DrawCtl* canvas)
-{
-    QStringList texts;
-    const drawctl::Objects objects = canvas->ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
-}
-
 QStringList OpenProjectTest::Column(ADODB::Recordset rs, const char* name)
 {
     QStringList values;

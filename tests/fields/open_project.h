@@ -8,10 +8,6 @@
 
 #include <QStringList>
 
-namespace drawctl {
-class DrawCtl;
-} // namespace drawctl
-
 class OpenProjectTest : public OpenWindowTest {
 protected:
     void SetUp() override;
@@ -20,8 +16,6 @@ protected:
     // The drawing tool bar's button with this key.
     QAction* tool(const char* key) const;
     drawctl::Objects master() const;
-    // The texts of a canvas's objects, in order.
-    static QStringList Texts(drawctl::DrawCtl* canvas);
     // A column of every row of a record set, the set left on its first row.
     static QStringList Column(ADODB::Recordset rs, const char* name);
     // The first shown window with this object name.

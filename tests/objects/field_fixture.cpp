@@ -40,15 +40,6 @@ FieldDialogTest::~FieldDialogTest()
     QLocale::setDefault(m_previousLocale);
 }
 
-QStringList FieldDialogTest::MasterTexts()
-{
-    QStringList texts;
-    const drawctl::Objects objects = master.ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
-}
-
 QString FieldDialogTest::NewestFontName()
 {
     return master.ActivePage().Objects().ItemById(MainModule::lngNewObjId).Text().Font().FaceName();

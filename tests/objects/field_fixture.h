@@ -21,8 +21,6 @@ protected:
     FieldDialogTest();
     ~FieldDialogTest() override;
 
-    // The texts of the master's objects, in order.
-    QStringList MasterTexts();
     // The face name of the master's newest object.
     QString NewestFontName();
     QStringList Rows(const QString& table) const;

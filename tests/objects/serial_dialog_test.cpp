@@ -83,7 +83,7 @@ TEST_F(SerialDialogTest, PrefixAndDigitsShowOnTheMasterAndCountUpToStop)
     EXPECT_EQ(dialog->txtPreview->text(), "No. 001");
 
     EXPECT_EQ(InsertAndRun(5), QStringList({"No. 001", "No. 002", "No. 003", "", ""}));
-    EXPECT_EQ(MasterTexts(), QStringList({"<No. 001>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<No. 001>"}));
     EXPECT_EQ(Rows("SerialNum"), QStringList({QStringLiteral("%1|0|1|3|1|000|No. |").arg(MainModule::lngNewObjId)}));
     EXPECT_EQ(rs5.Fields()["SnObjId"].Value().toInt(), MainModule::lngNewObjId) << "rs5 stands on the new row";
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -96,7 +96,7 @@ TEST_F(SerialDialogTest, CountingDownStoresANegativeStep)
     TypeInto(dialog->Text1[0], QStringLiteral("3"));
     EXPECT_EQ(InsertAndRun(5), QStringList({"10", "7", "4", "1", ""}));
     EXPECT_EQ(rs5.Fields()["Increase"].Value().toInt(), -3);
-    EXPECT_EQ(MasterTexts(), QStringList({"<10>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<10>"}));
 }
 
 TEST_F(SerialDialogTest, CharacterSerialStepsThroughTheAlphabet)
@@ -114,7 +114,7 @@ TEST_F(SerialDialogTest, CharacterSerialStepsThroughTheAlphabet)
     EXPECT_EQ(dialog->txtPreview->text(), "A-x");
 
     EXPECT_EQ(InsertAndRun(4), QStringList({"A-x", "C-x", "E-x", ""}));
-    EXPECT_EQ(MasterTexts(), QStringList({"<A-x>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<A-x>"}));
     EXPECT_EQ(Rows("SerialNum"), QStringList({QStringLiteral("%1|1|65|69|2|0||-x").arg(MainModule::lngNewObjId)}));
 }
 
@@ -216,7 +216,7 @@ TEST_F(SerialDialogTest, CancelAddsNothing)
     DeleteClosed();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(printTextCalls, 0);
-    EXPECT_TRUE(MasterTexts().isEmpty());
+    EXPECT_TRUE(Texts(&master).isEmpty());
     EXPECT_TRUE(Rows("SerialNum").isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());
 
