@@ -47,7 +47,7 @@ protected:
     static void Click(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
     }
     static void TypeInto(QLineEdit* box, const QString& text)
     {
@@ -106,7 +106,7 @@ TEST_F(InsertCommands, EachCommandOpensItsWindowOverTheDisabledMainWindow)
         ASSERT_NE(shown, nullptr) << c.command;
         EXPECT_FALSE(window->isEnabled()) << c.command;
         shown->close();
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(window->isEnabled()) << c.command;
     }
     // The drawing tool bar's insert buttons open the same windows and put
@@ -120,7 +120,7 @@ TEST_F(InsertCommands, EachCommandOpensItsWindowOverTheDisabledMainWindow)
         EXPECT_TRUE(tool("Select")->isChecked()) << c.command;
         EXPECT_EQ(DrawAdapter::pdEnv.EditMode(), drawctl::EditMode::Select);
         shown->close();
-        DeleteClosed();
+        DeleteClosedWindows();
     }
     ExpectNothingPending();
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -332,7 +332,7 @@ TEST_F(InsertCommands, EditDataOpensTheRecordEditorAndInsertFieldIsOnlyOnTheMast
     QWidget* wizard = ShownNamed(QStringLiteral("frmCreateDB"));
     ASSERT_NE(wizard, nullptr);
     wizard->close();
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(window->isEnabled());
 
     EXPECT_TRUE(action("mnuDbInsertField")->isEnabled());

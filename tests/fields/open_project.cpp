@@ -18,7 +18,7 @@ void OpenProjectTest::SetUp()
 void OpenProjectTest::TearDown()
 {
     OpenWindowTest::TearDown();
-    DeleteClosed();
+    DeleteClosedWindows();
     window.reset();
 }
 
@@ -52,11 +52,6 @@ QWidget* OpenProjectTest::ShownNamed(const QString& objectName)
         if (w->isVisible() && w->objectName() == objectName)
             return w;
     return nullptr;
-}
-
-void OpenProjectTest::DeleteClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString OpenProjectTest::MakeMergeDatabase(const QString& name, const QStringList& fields,

@@ -5,6 +5,7 @@
 
 #include "drawctl/page.h"
 #include "editor/open_window_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QStringList>
 
@@ -20,8 +21,6 @@ protected:
     static QStringList Column(ADODB::Recordset rs, const char* name);
     // The first shown window with this object name.
     static QWidget* ShownNamed(const QString& objectName);
-    // Lets closed dialogs go.
-    static void DeleteClosed();
     // Writes a merge database with these fields (all text) and records.
     QString MakeMergeDatabase(const QString& name, const QStringList& fields, const QList<QStringList>& records) const;
 

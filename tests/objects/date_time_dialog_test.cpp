@@ -54,7 +54,7 @@ protected:
     void Insert()
     {
         QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(dialog.isNull());
     }
 
@@ -213,7 +213,7 @@ TEST_F(DateTimeDialogTest, CancelInsertsNothingButSetsTheDateFont)
 {
     Open();
     QTest::mouseClick(dialog->btnSelect[1], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(printTextCalls, 0);
     EXPECT_TRUE(Texts(&master).isEmpty());

@@ -20,7 +20,7 @@ ActiveDrawingTest::ActiveDrawingTest()
 
 ActiveDrawingTest::~ActiveDrawingTest()
 {
-    DeleteClosed();
+    DeleteClosedWindows();
     DrawAdapter::ResetState();
     MainModule::currentFont = {};
 }
@@ -30,11 +30,6 @@ void ShowActive(QWidget* window)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
-void DeleteClosedDialogs()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void PrintTo(const CurrentFont& font, std::ostream* out)

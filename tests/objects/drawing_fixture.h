@@ -9,6 +9,7 @@
 
 #include "drawctl/widgets/drawctl.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_windows.h"
 #include "support/temp_app_dir.h"
 
 #include <QWidget>
@@ -16,8 +17,6 @@
 
 // Shows a window and makes it the active one, so that typing reaches it.
 void ShowActive(QWidget* window);
-// Lets the closed dialogs go.
-void DeleteClosedDialogs();
 
 class ActiveDrawingTest : public ::testing::Test {
 protected:
@@ -26,7 +25,6 @@ protected:
 
     drawctl::Objects Objects() { return canvas.ActivePage().Objects(); }
     static void Show(QWidget* dialog) { ShowActive(dialog); }
-    static void DeleteClosed() { DeleteClosedDialogs(); }
 
     TempAppDir app;
     ScriptedPrompts prompts;

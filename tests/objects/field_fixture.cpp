@@ -31,7 +31,7 @@ FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
 
 FieldDialogTest::~FieldDialogTest()
 {
-    DeleteClosed();
+    DeleteClosedWindows();
     rs4.Close();
     rs5.Close();
     cnn.Close();
@@ -53,11 +53,6 @@ QStringList FieldDialogTest::Rows(const QString& table) const
 void FieldDialogTest::Show(QWidget* dialog)
 {
     ShowActive(dialog);
-}
-
-void FieldDialogTest::DeleteClosed()
-{
-    DeleteClosedDialogs();
 }
 
 QString& CurrentFontName()

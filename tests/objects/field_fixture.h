@@ -5,6 +5,7 @@
 
 #include "objects/field_dialog.h"
 #include "support/project_fixture.h"
+#include "support/shown_windows.h"
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
@@ -26,8 +27,6 @@ protected:
     QStringList Rows(const QString& table) const;
     // Shows a dialog and makes it the active window, so that typing reaches it.
     void Show(QWidget* dialog);
-    // Lets the closed dialogs go.
-    static void DeleteClosed();
 
     ProjectAppDir app;
     QString projectPath;

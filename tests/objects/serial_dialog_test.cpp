@@ -29,7 +29,7 @@ protected:
     QStringList InsertAndRun(int labels)
     {
         QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(dialog.isNull()) << "OK closes the dialog";
         QStringList texts;
         if (rs5.RecordCount() == 0)
@@ -213,7 +213,7 @@ TEST_F(SerialDialogTest, CancelAddsNothing)
     Open();
     TypeInto(dialog->txtPrefix, QStringLiteral("No. "));
     QTest::mouseClick(dialog->btnSelect[1], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(printTextCalls, 0);
     EXPECT_TRUE(Texts(&master).isEmpty());
@@ -222,7 +222,7 @@ TEST_F(SerialDialogTest, CancelAddsNothing)
 
     Open();
     QTest::keyClick(dialog->txtSerial[0], Qt::Key_Escape);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull()) << "Escape closes it too";
     EXPECT_TRUE(Rows("SerialNum").isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -246,7 +246,7 @@ TEST_F(SerialDialogTest, AFailedWriteIsReportedAndClosesTheDialog)
     Open();
     rs5.Close();
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     rs5.Open(QStringLiteral("SerialNum"), cnn);
     ASSERT_EQ(prompts.messages.size(), 1);
