@@ -20,6 +20,7 @@
 #include "objects/frmInsertSerial.h"
 #include "objects/frmInsertText.h"
 #include "support/shown_windows.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QImage>
@@ -48,13 +49,6 @@ protected:
     {
         QTest::mouseClick(button, Qt::LeftButton);
         DeleteClosedWindows();
-    }
-    static void TypeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
     }
     QWidget* Viewport(drawctl::DrawCtl* canvas) const { return canvas->viewport(); }
     QPoint PointOf(drawctl::DrawCtl* canvas, const DrawObject& object) const

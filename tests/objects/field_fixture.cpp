@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTest>
 
 FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
 {
@@ -66,22 +64,6 @@ QStringList FrameTitles(const QWidget* window)
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
         titles.append(frame->title());
     return titles;
-}
-
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    for (const QChar c : text) {
-        // The test library types only ASCII by itself.
-        if (c.unicode() < 128)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QTest::keyClick(box, Qt::Key_Tab);
 }
 
 void PrintTo(const QString& text, std::ostream* out)

@@ -6,6 +6,7 @@
 #include "objects/field_dialog.h"
 #include "support/project_fixture.h"
 #include "support/shown_windows.h"
+#include "support/typing.h"
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
@@ -14,8 +15,6 @@
 #include <QLocale>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-class QLineEdit;
 
 class FieldDialogTest : public ::testing::Test {
 protected:
@@ -47,9 +46,6 @@ QString& CurrentFontName();
 
 // The titles of a window's frames, in order.
 QStringList FrameTitles(const QWidget* window);
-
-// Replaces a box's text by typing it, then leaves the box with Tab.
-void TypeInto(QLineEdit* box, const QString& text);
 
 // Readable texts in failure messages.
 void PrintTo(const QString& text, std::ostream* out);
