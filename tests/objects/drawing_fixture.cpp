@@ -1,6 +1,5 @@
 #include "drawing_fixture.h"
 
-#include "core/draw_adapter.h"
 #include "core/main_module.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,6 @@ ActiveDrawingTest::ActiveDrawingTest()
 {
     QDir().mkpath(app.file(QStringLiteral("temp")));
     MainModule::dblPi = 3.14159265358979;
-    DrawAdapter::SetActivePD(&canvas);
     QObject::connect(&canvas, &drawctl::DrawCtl::ObjectAdded,
                      [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
     drawEnable = [this](bool on) { drawEnableCalls.append(on); };
@@ -21,7 +19,6 @@ ActiveDrawingTest::ActiveDrawingTest()
 ActiveDrawingTest::~ActiveDrawingTest()
 {
     DeleteClosedWindows();
-    DrawAdapter::ResetState();
     MainModule::currentFont = {};
 }
 

@@ -7,10 +7,8 @@
 #include "core/current_font.h"
 #include "core/main_window_calls.h"
 
-#include "drawctl/widgets/drawctl.h"
-#include "support/scripted_prompts.h"
+#include "support/active_canvas.h"
 #include "support/shown_windows.h"
-#include "support/temp_app_dir.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -18,7 +16,7 @@
 // Shows a window and makes it the active one, so that typing reaches it.
 void ShowActive(QWidget* window);
 
-class ActiveDrawingTest : public ::testing::Test {
+class ActiveDrawingTest : public ActiveCanvasTest {
 protected:
     ActiveDrawingTest();
     ~ActiveDrawingTest() override;
@@ -26,9 +24,6 @@ protected:
     drawctl::Objects Objects() { return canvas.ActivePage().Objects(); }
     static void Show(QWidget* dialog) { ShowActive(dialog); }
 
-    TempAppDir app;
-    ScriptedPrompts prompts;
-    drawctl::DrawCtl canvas;
     QWidget mainWindow;
     QList<bool> drawEnableCalls;
     DrawEnableFunction drawEnable;
