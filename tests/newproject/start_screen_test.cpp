@@ -33,9 +33,7 @@ struct StartScreen : ::testing::Test {
     {
         if (wizard)
             delete wizard.data();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get() && w->isVisible())
-                w->close();
+        CloseWindowsBut(window.get());
         DeleteClosedWindows();
     }
 
