@@ -1,5 +1,6 @@
 #include "colorpicker/frmColorPalette.h"
 #include "colorpicker/frmTip.h"
+#include "support/palette_cell.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_app_dir.h"
 
@@ -23,20 +24,11 @@ protected:
         return palette;
     }
 
-    static QPoint Centre(const frmColorPalette& palette, int cell)
-    {
-        const Box b = palette.Cell(cell);
-        return QPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    }
-
-    // Moves onto a cell, presses and releases there.
+    // Comes onto a cell from the palette's corner, presses and releases there.
     static void Click(frmColorPalette& palette, int cell)
     {
-        const QPoint at = Centre(palette, cell);
         QTest::mouseMove(&palette, QPoint(1, 1));
-        QTest::mouseMove(&palette, at);
-        QTest::mousePress(&palette, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(&palette, Qt::LeftButton, {}, at);
+        ClickCell(palette, cell);
     }
 
     TempAppDir app;
@@ -189,12 +181,12 @@ TEST_F(Palette, OtherKeysDoNothing)
 TEST_F(Palette, PressingACellAndReleasingOffItChoosesNothing)
 {
     auto palette = Open();
-    const QPoint on = Centre(*palette, 19);
+    const QPoint on = CellCentre(*palette, 19);
     QTest::mouseMove(palette.get(), on);
     QTest::mousePress(palette.get(), Qt::LeftButton, {}, on);
     EXPECT_EQ(palette->PressedCell(), 19);
     // Moves are ignored while a cell is pressed.
-    const QPoint off = Centre(*palette, 30);
+    const QPoint off = CellCentre(*palette, 30);
     QTest::mouseMove(palette.get(), off);
     EXPECT_EQ(palette->HotCell(), 19);
     QTest::mouseRelease(palette.get(), Qt::LeftButton, {}, off);
@@ -206,7 +198,7 @@ TEST_F(Palette, PressingACellAndReleasingOffItChoosesNothing)
 TEST_F(Palette, PointerMovesMakeOneCellHot)
 {
     auto palette = Open();
-    QTest::mouseMove(palette.get(), Centre(*palette, 10));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 10));
     EXPECT_EQ(palette->HotCell(), 10);
     // The edges belong to the cell.
     const Box b = palette->Cell(11);
@@ -266,7 +258,7 @@ TEST_F(Palette, TipShowsOnTheShowTimerAndHidesOnTheHideTimer)
 {
     auto palette = Open();
     Click(*palette, 59);
-    QTest::mouseMove(palette.get(), Centre(*palette, 2));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 2));
     const QTimer& show = palette->ShowTipTimer();
     const QTimer& hide = palette->HideTipTimer();
     EXPECT_TRUE(show.isActive());
@@ -291,7 +283,7 @@ TEST_F(Palette, TipShowsOnTheShowTimerAndHidesOnTheHideTimer)
 TEST_F(Palette, TipShowsAfterASecondOfRest)
 {
     auto palette = Open();
-    QTest::mouseMove(palette.get(), Centre(*palette, 60));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 60));
     QTest::qWait(700);
     EXPECT_FALSE(palette->Tip()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(palette->Tip()->isVisible(), 1000);
@@ -301,7 +293,7 @@ TEST_F(Palette, TipShowsAfterASecondOfRest)
 TEST_F(Palette, NormalColourCellsHaveNoTip)
 {
     auto palette = Open();
-    QTest::mouseMove(palette.get(), Centre(*palette, 19));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 19));
     ColorPalette::TipTimerProc(0, ColorPalette::WM_TIMER, frmColorPalette::ShowTipTimerId, 0);
     EXPECT_FALSE(palette->Tip()->isVisible());
 }
@@ -309,21 +301,21 @@ TEST_F(Palette, NormalColourCellsHaveNoTip)
 TEST_F(Palette, TipHidesWhenThePointerMovesOnOrPresses)
 {
     auto palette = Open();
-    QTest::mouseMove(palette.get(), Centre(*palette, 58));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 58));
     ColorPalette::TipTimerProc(0, ColorPalette::WM_TIMER, frmColorPalette::ShowTipTimerId, 0);
     ASSERT_TRUE(palette->Tip()->isVisible());
-    QTest::mouseMove(palette.get(), Centre(*palette, 59));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 59));
     EXPECT_FALSE(palette->Tip()->isVisible());
     EXPECT_TRUE(palette->ShowTipTimer().isActive());   // started again for the new cell
 
     ColorPalette::TipTimerProc(0, ColorPalette::WM_TIMER, frmColorPalette::ShowTipTimerId, 0);
     ASSERT_TRUE(palette->Tip()->isVisible());
-    QTest::mousePress(palette.get(), Qt::LeftButton, {}, Centre(*palette, 59));
+    QTest::mousePress(palette.get(), Qt::LeftButton, {}, CellCentre(*palette, 59));
     EXPECT_FALSE(palette->Tip()->isVisible());
 
     // Leaving every cell stops the show timer.
-    QTest::mouseRelease(palette.get(), Qt::LeftButton, {}, Centre(*palette, 59));
-    QTest::mouseMove(palette.get(), Centre(*palette, 60));
+    QTest::mouseRelease(palette.get(), Qt::LeftButton, {}, CellCentre(*palette, 59));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 60));
     QTest::mouseMove(palette.get(), QPoint(1, 1));
     EXPECT_FALSE(palette->ShowTipTimer().isActive());
 }
@@ -332,7 +324,7 @@ TEST_F(Palette, NoTipsWhenTheyAreSwitchedOff)
 {
     ColorPalette::blPalShowTips = false;
     auto palette = Open();
-    QTest::mouseMove(palette.get(), Centre(*palette, 60));
+    QTest::mouseMove(palette.get(), CellCentre(*palette, 60));
     EXPECT_FALSE(palette->ShowTipTimer().isActive());
 }
 

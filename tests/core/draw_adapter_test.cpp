@@ -1,6 +1,5 @@
 #include "core/draw_adapter.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_app_dir.h"
+#include "support/active_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +7,10 @@ using namespace drawctl;
 
 namespace {
 
-class Adapter : public ::testing::Test {
+class Adapter : public ActiveCanvasTest {
 protected:
-    void SetUp() override
-    {
-        DrawAdapter::ResetState();
-        DrawAdapter::SetActivePD(&canvas);
-        DrawAdapter::SetEnvironment();
-    }
-    void TearDown() override { DrawAdapter::ResetState(); }
+    void SetUp() override { DrawAdapter::SetEnvironment(); }
     QVariant Connectors() { return canvas.ActiveWindow().Environment().Root().Value(QStringLiteral("ShowConnectors")); }
-
-    TempAppDir app;
-    ScriptedPrompts prompts;
-    DrawCtl canvas;
 };
 
 } // namespace

@@ -151,15 +151,6 @@ void ExpectCentred(const QRect& shown, const QRect& area)
     EXPECT_LE(std::abs(shown.center().y() - area.center().y()), 1) << shown.y() << " in " << area.y();
 }
 
-QStringList Texts(drawctl::DrawCtl& canvas)
-{
-    QStringList texts;
-    const drawctl::Objects objects = canvas.ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
-}
-
 } // namespace
 
 TEST(ShowOpen, AsksItsAnswererWithTheDefaultsFilledIn)
@@ -282,7 +273,7 @@ TEST_F(OpenDialogTest, TheLabelPreviewShowsTheMasterOfTheProjectUnderSelection)
         GoTo(dialog, folder);
 
         ClickOn(dialog, QStringLiteral("shop.lbl"));
-        EXPECT_EQ(Texts(*preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
+        EXPECT_EQ(Texts(preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
         const drawctl::Environment env = preview.drawPreView->ActiveWindow().Environment();
         EXPECT_FALSE(env.ShowGrid());
         EXPECT_FALSE(env.Value(QStringLiteral("ShowGuidelines")).toBool());
@@ -291,16 +282,16 @@ TEST_F(OpenDialogTest, TheLabelPreviewShowsTheMasterOfTheProjectUnderSelection)
 
         // A project without a master row leaves the drawing as it was.
         ClickOn(dialog, QStringLiteral("empty.lbl"));
-        EXPECT_EQ(Texts(*preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
+        EXPECT_EQ(Texts(preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
 
         // A file that is no project shows an empty drawing, without a word.
         ClickOn(dialog, QStringLiteral("damaged.lbl"));
-        EXPECT_EQ(Texts(*preview.drawPreView), QStringList());
+        EXPECT_EQ(Texts(preview.drawPreView), QStringList());
         EXPECT_TRUE(preview.drawPreView->RedrawEnabled());
         EXPECT_TRUE(dialog.isVisible());
 
         ClickOn(dialog, QStringLiteral("shop.lbl"));
-        EXPECT_EQ(Texts(*preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
+        EXPECT_EQ(Texts(preview.drawPreView), QStringList({"Fresh bread", "Daily"}));
         Press(dialog, QDialogButtonBox::Cancel);
     });
 
@@ -366,7 +357,7 @@ TEST(MasterDrawing, ReadsTheFirstRowOfTheProjectWithoutChangingIt)
     ASSERT_TRUE(master.has_value());
     drawctl::DrawCtl canvas;
     canvas.LoadFromMemory(*master);
-    EXPECT_EQ(Texts(canvas), QStringList({"master"}));
+    EXPECT_EQ(Texts(&canvas), QStringList({"master"}));
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);

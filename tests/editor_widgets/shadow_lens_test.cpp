@@ -1,9 +1,5 @@
 #include "editor/frmShadowLens.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_app_dir.h"
-
-#include "core/draw_adapter.h"
-#include "drawctl/widgets/drawctl.h"
+#include "support/active_canvas.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,17 +12,14 @@ using namespace drawctl;
 
 namespace {
 
-class Lens : public ::testing::Test {
+class Lens : public ActiveCanvasTest {
 protected:
     void SetUp() override
     {
-        DrawAdapter::ResetState();
-        DrawAdapter::SetActivePD(&canvas);
         first = DrawAdapter::pdObjects.AddShape(ShapeCode::Rectangle, 5, 5, 20, 10);
         second = DrawAdapter::pdObjects.AddShape(ShapeCode::Ellipse, 30, 5, 20, 10);
         DrawAdapter::pdObjects.SelectAll();
     }
-    void TearDown() override { DrawAdapter::ResetState(); }
 
     ObjectLens Selected() const { return DrawAdapter::pdSelection.Items().Lens(); }
 
@@ -44,9 +37,6 @@ protected:
         return {dialog.sldPercentage->isEnabled(), dialog.btnStartColor->isEnabled(), dialog.btnEndColor->isEnabled()};
     }
 
-    TempAppDir app;
-    ScriptedPrompts prompts;
-    DrawCtl canvas;
     DrawObject first;
     DrawObject second;
 };

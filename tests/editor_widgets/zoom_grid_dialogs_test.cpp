@@ -1,10 +1,6 @@
 #include "editor/frmSetGrid.h"
 #include "editor/frmZoomCustom.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_app_dir.h"
-
-#include "core/draw_adapter.h"
-#include "drawctl/widgets/drawctl.h"
+#include "support/active_canvas.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,15 +15,8 @@ using namespace drawctl;
 
 namespace {
 
-class ZoomAndGrid : public ::testing::Test {
+class ZoomAndGrid : public ActiveCanvasTest {
 protected:
-    void SetUp() override
-    {
-        DrawAdapter::ResetState();
-        DrawAdapter::SetActivePD(&canvas);
-    }
-    void TearDown() override { DrawAdapter::ResetState(); }
-
     // The main window's side: zooms the canvas and records what it was told.
     frmZoomCustom::MainWindowCalls Calls()
     {
@@ -43,9 +32,6 @@ protected:
         return [this](bool show, bool snap) { marks = {show, snap}; };
     }
 
-    TempAppDir app;
-    ScriptedPrompts prompts;
-    DrawCtl canvas;
     QWidget mainWindow;
     QList<double> zoomRates;
     QString zoomText;

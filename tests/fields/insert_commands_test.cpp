@@ -21,6 +21,7 @@
 #include "objects/frmInsertSerial.h"
 #include "objects/frmInsertText.h"
 #include "support/shown_windows.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QImage>
@@ -48,14 +49,7 @@ protected:
     static void Click(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        DeleteClosed();
-    }
-    static void TypeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        DeleteClosedWindows();
     }
     QWidget* Viewport(drawctl::DrawCtl* canvas) const { return canvas->viewport(); }
     QPoint PointOf(drawctl::DrawCtl* canvas, const DrawObject& object) const
@@ -107,7 +101,7 @@ TEST_F(InsertCommands, EachCommandOpensItsWindowOverTheDisabledMainWindow)
         ASSERT_NE(shown, nullptr) << c.command;
         EXPECT_FALSE(window->isEnabled()) << c.command;
         shown->close();
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(window->isEnabled()) << c.command;
     }
     // The drawing tool bar's insert buttons open the same windows and put
@@ -121,7 +115,7 @@ TEST_F(InsertCommands, EachCommandOpensItsWindowOverTheDisabledMainWindow)
         EXPECT_TRUE(tool("Select")->isChecked()) << c.command;
         EXPECT_EQ(DrawAdapter::pdEnv.EditMode(), drawctl::EditMode::Select);
         shown->close();
-        DeleteClosed();
+        DeleteClosedWindows();
     }
     ExpectNothingPending();
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -333,7 +327,7 @@ TEST_F(InsertCommands, EditDataOpensTheRecordEditorAndInsertFieldIsOnlyOnTheMast
     QWidget* wizard = ShownNamed(QStringLiteral("frmCreateDB"));
     ASSERT_NE(wizard, nullptr);
     wizard->close();
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(window->isEnabled());
 
     EXPECT_TRUE(action("mnuDbInsertField")->isEnabled());

@@ -18,7 +18,7 @@ void OpenProjectTest::SetUp()
 void OpenProjectTest::TearDown()
 {
     OpenWindowTest::TearDown();
-    DeleteClosed();
+    DeleteClosedWindows();
     window.reset();
 }
 
@@ -33,15 +33,6 @@ QAction* OpenProjectTest::tool(const char* key) const
 drawctl::Objects OpenProjectTest::master() const
 {
     return window->DrawCtl2->ActivePage().Objects();
-}
-
-QStringList OpenProjectTest::Texts(drawctl::DrawCtl* canvas)
-{
-    QStringList texts;
-    const drawctl::Objects objects = canvas->ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
 }
 
 QStringList OpenProjectTest::Column(ADODB::Recordset rs, const char* name)
@@ -61,11 +52,6 @@ QWidget* OpenProjectTest::ShownNamed(const QString& objectName)
         if (w->isVisible() && w->objectName() == objectName)
             return w;
     return nullptr;
-}
-
-void OpenProjectTest::DeleteClosed()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString OpenProjectTest::MakeMergeDatabase(const QString& name, const QStringList& fields,

@@ -5,12 +5,9 @@
 
 #include "drawctl/page.h"
 #include "editor/open_window_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QStringList>
-
-namespace drawctl {
-class DrawCtl;
-} // namespace drawctl
 
 class OpenProjectTest : public OpenWindowTest {
 protected:
@@ -20,14 +17,10 @@ protected:
     // The drawing tool bar's button with this key.
     QAction* tool(const char* key) const;
     drawctl::Objects master() const;
-    // The texts of a canvas's objects, in order.
-    static QStringList Texts(drawctl::DrawCtl* canvas);
     // A column of every row of a record set, the set left on its first row.
     static QStringList Column(ADODB::Recordset rs, const char* name);
     // The first shown window with this object name.
     static QWidget* ShownNamed(const QString& objectName);
-    // Lets closed dialogs go.
-    static void DeleteClosed();
     // Writes a merge database with these fields (all text) and records.
     QString MakeMergeDatabase(const QString& name, const QStringList& fields, const QList<QStringList>& records) const;
 

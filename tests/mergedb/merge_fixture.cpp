@@ -43,7 +43,7 @@ MergeDbTest::~MergeDbTest()
 {
     CloseWindowsBut(nullptr);
     QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     MergeDb::ResetState();
     MergeDb::SetHost({});
     ErrorHandler::SetMainWindow(nullptr);

@@ -9,6 +9,7 @@
 #include "project/frmNewDesign.h"
 #include "runtime/file_system.h"
 #include "new_project_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -114,7 +115,7 @@ TEST_F(DesignDialog, OpenWithoutADesignIsReportedAndTheDialogStaysOpen)
     layOutGroups({{"Shop", {"Shop.jpg", "Shop.lbl"}}});
     QPointer<frmNewDesign> dialog = show();
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);
     ASSERT_FALSE(dialog.isNull());
@@ -141,7 +142,7 @@ TEST_F(DesignDialog, CancelAndDoubleClick)
     layOutGroups({{"Shop", {"Shop.jpg", "Shop.lbl"}}});
     QPointer<frmNewDesign> dialog = show();
     QTest::mouseClick(dialog->btnSelect[1], Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(MainModule::blProjectOpen);
@@ -151,7 +152,7 @@ TEST_F(DesignDialog, CancelAndDoubleClick)
     const QRect item = dialog->ListView1->visualItemRect(dialog->ListView1->item(0));
     QTest::mouseClick(dialog->ListView1->viewport(), Qt::LeftButton, {}, item.center());
     QTest::mouseDClick(dialog->ListView1->viewport(), Qt::LeftButton, {}, item.center());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill Shop"));

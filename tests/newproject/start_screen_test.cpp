@@ -6,6 +6,7 @@
 #include "project/frmWizard.h"
 #include "project/start_screen_layout.h"
 #include "new_project_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,10 +33,8 @@ struct StartScreen : ::testing::Test {
     {
         if (wizard)
             delete wizard.data();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window.get() && w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseWindowsBut(window.get());
+        DeleteClosedWindows();
     }
 
     QString picture(int n) const { return app.file(QStringLiteral("pic/wiz%1.jpg").arg(n)); }
@@ -52,7 +51,7 @@ struct StartScreen : ::testing::Test {
     void clickHotSpot(int hotSpot)
     {
         QTest::mouseClick(wizard->imgChoice[hotSpot], Qt::LeftButton, {}, QPoint(20, 20));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
     }
 
     QWidget* shownWindow(const QString& title) const

@@ -8,6 +8,7 @@
 #include "editor/frmMain.h"
 #include "project/frmNewTemplate.h"
 #include "new_project_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -134,7 +135,7 @@ TEST_F(TemplateDialog, OpenStartsAnUnsavedProjectWithTheProductsSheetAndMaster)
         if (c.turnLayout)
             click(dialog->optLayout[dialog->optLayout[0]->isChecked() ? 1 : 0]);
         click(dialog->btnSelect[0]);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
 
         ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
         EXPECT_TRUE(dialog.isNull());
@@ -183,7 +184,7 @@ TEST_F(TemplateDialog, ATypedProductWithoutFilesIsReportedAndTheDialogStaysOpen)
         QTest::keyClicks(dialog->Combo1->lineEdit(), QString::fromLatin1(typed));
         ASSERT_EQ(dialog->Combo1->currentText(), QString::fromLatin1(typed));
         click(dialog->btnSelect[0]);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DeleteClosedWindows();
 
         ASSERT_EQ(prompts.messages.size(), 1);
         EXPECT_EQ(prompts.messages[0].style & 0xF0, 16); // critical
@@ -201,7 +202,7 @@ TEST_F(TemplateDialog, CancelMakesNoProjectAndGivesTheMainWindowBack)
 {
     QPointer<frmNewTemplate> dialog = show();
     click(dialog->btnSelect[1]);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(window->isVisible());

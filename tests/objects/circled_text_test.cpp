@@ -25,7 +25,7 @@ protected:
     void Click(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
     }
 
     static void TypeInto(QLineEdit* box, const QString& text)

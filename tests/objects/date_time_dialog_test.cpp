@@ -54,7 +54,7 @@ protected:
     void Insert()
     {
         QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(dialog.isNull());
     }
 
@@ -104,7 +104,7 @@ TEST_F(DateTimeDialogTest, TheDefaultChoiceInsertsAFieldInTheDateFont)
 {
     Open();
     Insert();
-    EXPECT_EQ(MasterTexts(), QStringList({"Wed 1/January/2003,8:00 AM"}));
+    EXPECT_EQ(Texts(&master), QStringList({"Wed 1/January/2003,8:00 AM"}));
     EXPECT_EQ(NewestFontName(), "CordiaUPC");
     EXPECT_EQ(CurrentFontName(), "CordiaUPC");
     EXPECT_EQ(Rows("DTNum"), QStringList({RowFor("ddd d|mmmm|yyyy|h:Nn AM/PM|Custom|/|/|,|0|0")}));
@@ -136,7 +136,7 @@ TEST_F(DateTimeDialogTest, PartsLeftOutTakeTheirSeparatorWithThem)
             EXPECT_FALSE(dialog->List1[part]->isEnabled());
         EXPECT_EQ(dialog->txtPreview->text(), QString::fromUtf8(c.text));
         Insert();
-        EXPECT_EQ(MasterTexts().last(), QString::fromUtf8(c.text));
+        EXPECT_EQ(Texts(&master).last(), QString::fromUtf8(c.text));
         EXPECT_EQ(Rows("DTNum").last(), RowFor(c.row));
         EXPECT_EQ(UpdateDTField(rs4), QString::fromUtf8(c.text));
     }
@@ -154,7 +154,7 @@ TEST_F(DateTimeDialogTest, OtherPatternsAndSeparators)
     EXPECT_EQ(dialog->txtPreview->text(), "Wednesday 01 - 01/03 at 08:00");
     StandClockAt(QDateTime(QDate(2003, 12, 25), QTime(17, 45)));
     Insert();
-    EXPECT_EQ(MasterTexts(), QStringList({"Thursday 25 - 12/03 at 17:45"}));
+    EXPECT_EQ(Texts(&master), QStringList({"Thursday 25 - 12/03 at 17:45"}));
     EXPECT_EQ(Rows("DTNum"), QStringList({RowFor("dddd dd|mm|yy|Hh:Nn|Custom| - |/| at |0|0")}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(DateTimeDialogTest, ANamedFormatStoresItsNameAndNoPatterns)
     for (QLineEdit* box : dialog->Text1)
         EXPECT_FALSE(box->isEnabled());
     Insert();
-    EXPECT_EQ(MasterTexts(), QStringList({"17:45"}));
+    EXPECT_EQ(Texts(&master), QStringList({"17:45"}));
     // The separators are the ones last composed in the custom choice.
     EXPECT_EQ(Rows("DTNum"), QStringList({RowFor("||||Short Time|/|/|,|7|0")}));
 
@@ -196,7 +196,7 @@ TEST_F(DateTimeDialogTest, BackToCustomChecksEveryPartAgain)
     EXPECT_EQ(dialog->txtPreview->text(), "Wed 1/January/2003,8:00 AM");
     ClickEntry(dialog->lstPreset, 2);
     Insert();
-    EXPECT_EQ(MasterTexts(), QStringList({"Wednesday, January 1, 2003"}));
+    EXPECT_EQ(Texts(&master), QStringList({"Wednesday, January 1, 2003"}));
     EXPECT_EQ(Rows("DTNum"), QStringList({RowFor("||||Long Date|/|/|,|2|0")}));
 }
 
@@ -205,7 +205,7 @@ TEST_F(DateTimeDialogTest, AsTextWritesNoRow)
     Open();
     Click(dialog->Option1[1]);
     Insert();
-    EXPECT_EQ(MasterTexts(), QStringList({"Wed 1/January/2003,8:00 AM"}));
+    EXPECT_EQ(Texts(&master), QStringList({"Wed 1/January/2003,8:00 AM"}));
     EXPECT_TRUE(Rows("DTNum").isEmpty());
 }
 
@@ -213,10 +213,10 @@ TEST_F(DateTimeDialogTest, CancelInsertsNothingButSetsTheDateFont)
 {
     Open();
     QTest::mouseClick(dialog->btnSelect[1], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(printTextCalls, 0);
-    EXPECT_TRUE(MasterTexts().isEmpty());
+    EXPECT_TRUE(Texts(&master).isEmpty());
     EXPECT_TRUE(Rows("DTNum").isEmpty());
     EXPECT_EQ(CurrentFontName(), "CordiaUPC");
     EXPECT_TRUE(mainWindow.isEnabled());

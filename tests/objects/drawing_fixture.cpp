@@ -1,6 +1,5 @@
 #include "drawing_fixture.h"
 
-#include "core/draw_adapter.h"
 #include "core/main_module.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,6 @@ ActiveDrawingTest::ActiveDrawingTest()
 {
     QDir().mkpath(app.file(QStringLiteral("temp")));
     MainModule::dblPi = 3.14159265358979;
-    DrawAdapter::SetActivePD(&canvas);
     QObject::connect(&canvas, &drawctl::DrawCtl::ObjectAdded,
                      [](int, drawctl::ObjectId id) { MainModule::lngNewObjId = id; });
     drawEnable = [this](bool on) { drawEnableCalls.append(on); };
@@ -20,8 +18,7 @@ ActiveDrawingTest::ActiveDrawingTest()
 
 ActiveDrawingTest::~ActiveDrawingTest()
 {
-    DeleteClosed();
-    DrawAdapter::ResetState();
+    DeleteClosedWindows();
     MainModule::currentFont = {};
 }
 
@@ -30,11 +27,6 @@ void ShowActive(QWidget* window)
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
-void DeleteClosedDialogs()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void PrintTo(const CurrentFont& font, std::ostream* out)

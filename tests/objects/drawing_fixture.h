@@ -7,30 +7,23 @@
 #include "core/current_font.h"
 #include "core/main_window_calls.h"
 
-#include "drawctl/widgets/drawctl.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_app_dir.h"
+#include "support/active_canvas.h"
+#include "support/shown_windows.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
 // Shows a window and makes it the active one, so that typing reaches it.
 void ShowActive(QWidget* window);
-// Lets the closed dialogs go.
-void DeleteClosedDialogs();
 
-class ActiveDrawingTest : public ::testing::Test {
+class ActiveDrawingTest : public ActiveCanvasTest {
 protected:
     ActiveDrawingTest();
     ~ActiveDrawingTest() override;
 
     drawctl::Objects Objects() { return canvas.ActivePage().Objects(); }
     static void Show(QWidget* dialog) { ShowActive(dialog); }
-    static void DeleteClosed() { DeleteClosedDialogs(); }
 
-    TempAppDir app;
-    ScriptedPrompts prompts;
-    drawctl::DrawCtl canvas;
     QWidget mainWindow;
     QList<bool> drawEnableCalls;
     DrawEnableFunction drawEnable;

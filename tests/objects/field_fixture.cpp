@@ -7,8 +7,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QTest>
 
 FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
 {
@@ -31,22 +29,13 @@ FieldDialogTest::FieldDialogTest() : m_previousLocale(QLocale())
 
 FieldDialogTest::~FieldDialogTest()
 {
-    DeleteClosed();
+    DeleteClosedWindows();
     rs4.Close();
     rs5.Close();
     cnn.Close();
     Runtime::ResetClock();
     CurrentFontName().clear();
     QLocale::setDefault(m_previousLocale);
-}
-
-QStringList FieldDialogTest::MasterTexts()
-{
-    QStringList texts;
-    const drawctl::Objects objects = master.ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
 }
 
 QString FieldDialogTest::NewestFontName()
@@ -64,11 +53,6 @@ void FieldDialogTest::Show(QWidget* dialog)
     ShowActive(dialog);
 }
 
-void FieldDialogTest::DeleteClosed()
-{
-    DeleteClosedDialogs();
-}
-
 QString& CurrentFontName()
 {
     return MainModule::currentFont.strFontName;
@@ -80,22 +64,6 @@ QStringList FrameTitles(const QWidget* window)
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>())
         titles.append(frame->title());
     return titles;
-}
-
-void TypeInto(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    for (const QChar c : text) {
-        // The test library types only ASCII by itself.
-        if (c.unicode() < 128)
-            QTest::keyClick(box, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QTest::keyClick(box, Qt::Key_Tab);
 }
 
 void PrintTo(const QString& text, std::ostream* out)

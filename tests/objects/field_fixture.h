@@ -5,6 +5,8 @@
 
 #include "objects/field_dialog.h"
 #include "support/project_fixture.h"
+#include "support/shown_windows.h"
+#include "support/typing.h"
 
 #include "ado/connection.h"
 #include "ado/recordset.h"
@@ -14,22 +16,16 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-class QLineEdit;
-
 class FieldDialogTest : public ::testing::Test {
 protected:
     FieldDialogTest();
     ~FieldDialogTest() override;
 
-    // The texts of the master's objects, in order.
-    QStringList MasterTexts();
     // The face name of the master's newest object.
     QString NewestFontName();
     QStringList Rows(const QString& table) const;
     // Shows a dialog and makes it the active window, so that typing reaches it.
     void Show(QWidget* dialog);
-    // Lets the closed dialogs go.
-    static void DeleteClosed();
 
     ProjectAppDir app;
     QString projectPath;
@@ -50,9 +46,6 @@ QString& CurrentFontName();
 
 // The titles of a window's frames, in order.
 QStringList FrameTitles(const QWidget* window);
-
-// Replaces a box's text by typing it, then leaves the box with Tab.
-void TypeInto(QLineEdit* box, const QString& text);
 
 // Readable texts in failure messages.
 void PrintTo(const QString& text, std::ostream* out);

@@ -29,7 +29,7 @@ protected:
     QStringList InsertAndRun(int labels)
     {
         QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
         EXPECT_TRUE(dialog.isNull()) << "OK closes the dialog";
         QStringList texts;
         if (rs5.RecordCount() == 0)
@@ -83,7 +83,7 @@ TEST_F(SerialDialogTest, PrefixAndDigitsShowOnTheMasterAndCountUpToStop)
     EXPECT_EQ(dialog->txtPreview->text(), "No. 001");
 
     EXPECT_EQ(InsertAndRun(5), QStringList({"No. 001", "No. 002", "No. 003", "", ""}));
-    EXPECT_EQ(MasterTexts(), QStringList({"<No. 001>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<No. 001>"}));
     EXPECT_EQ(Rows("SerialNum"), QStringList({QStringLiteral("%1|0|1|3|1|000|No. |").arg(MainModule::lngNewObjId)}));
     EXPECT_EQ(rs5.Fields()["SnObjId"].Value().toInt(), MainModule::lngNewObjId) << "rs5 stands on the new row";
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -96,7 +96,7 @@ TEST_F(SerialDialogTest, CountingDownStoresANegativeStep)
     TypeInto(dialog->Text1[0], QStringLiteral("3"));
     EXPECT_EQ(InsertAndRun(5), QStringList({"10", "7", "4", "1", ""}));
     EXPECT_EQ(rs5.Fields()["Increase"].Value().toInt(), -3);
-    EXPECT_EQ(MasterTexts(), QStringList({"<10>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<10>"}));
 }
 
 TEST_F(SerialDialogTest, CharacterSerialStepsThroughTheAlphabet)
@@ -114,7 +114,7 @@ TEST_F(SerialDialogTest, CharacterSerialStepsThroughTheAlphabet)
     EXPECT_EQ(dialog->txtPreview->text(), "A-x");
 
     EXPECT_EQ(InsertAndRun(4), QStringList({"A-x", "C-x", "E-x", ""}));
-    EXPECT_EQ(MasterTexts(), QStringList({"<A-x>"}));
+    EXPECT_EQ(Texts(&master), QStringList({"<A-x>"}));
     EXPECT_EQ(Rows("SerialNum"), QStringList({QStringLiteral("%1|1|65|69|2|0||-x").arg(MainModule::lngNewObjId)}));
 }
 
@@ -213,16 +213,16 @@ TEST_F(SerialDialogTest, CancelAddsNothing)
     Open();
     TypeInto(dialog->txtPrefix, QStringLiteral("No. "));
     QTest::mouseClick(dialog->btnSelect[1], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(printTextCalls, 0);
-    EXPECT_TRUE(MasterTexts().isEmpty());
+    EXPECT_TRUE(Texts(&master).isEmpty());
     EXPECT_TRUE(Rows("SerialNum").isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());
 
     Open();
     QTest::keyClick(dialog->txtSerial[0], Qt::Key_Escape);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull()) << "Escape closes it too";
     EXPECT_TRUE(Rows("SerialNum").isEmpty());
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -246,7 +246,7 @@ TEST_F(SerialDialogTest, AFailedWriteIsReportedAndClosesTheDialog)
     Open();
     rs5.Close();
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     rs5.Open(QStringLiteral("SerialNum"), cnn);
     ASSERT_EQ(prompts.messages.size(), 1);

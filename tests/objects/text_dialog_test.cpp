@@ -36,7 +36,7 @@ protected:
     void Click(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        DeleteClosed();
+        DeleteClosedWindows();
     }
 
     void Press(QAction* style)
@@ -233,7 +233,7 @@ TEST_F(TextDialogTest, EditingATextThatHasGoneIsReportedAndCloses)
     dialog->insertEditId = id;
     dialog->show();
     QTest::qWait(1);
-    DeleteClosed();
+    DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0].style, Prompts::vbCritical);

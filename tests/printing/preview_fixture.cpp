@@ -96,7 +96,3 @@ QSize PreviewTest::SheetWindowSize() const
     return Preview()->PagePreview->parentWidget()->size();
 }
 
-void PreviewTest::DeleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}

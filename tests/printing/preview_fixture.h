@@ -4,6 +4,7 @@
 
 #include "preview_project.h"
 #include "print_run_fixture.h"
+#include "support/shown_windows.h"
 
 #include <QImage>
 #include <QSize>
@@ -49,8 +50,6 @@ protected:
     QString Status() const;
     QImage Sheet() const;
     QSize SheetWindowSize() const;
-    // Lets a window closed by the preview go.
-    static void DeleteClosedWindows();
 
     // The main window's preview.
     SheetPreview* preview = nullptr;

@@ -133,11 +133,3 @@ void WritePreviewProject(const QString& path, const PreviewProjectSpec& spec)
     cnn.Close();
 }
 
-QStringList Texts(drawctl::DrawCtl* canvas)
-{
-    QStringList texts;
-    const drawctl::Objects objects = canvas->ActivePage().Objects();
-    for (int i = 1; i <= objects.Count(); ++i)
-        texts.append(objects.Item(i).Text().Value());
-    return texts;
-}

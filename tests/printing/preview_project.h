@@ -5,13 +5,10 @@
 // layouts of the print tests are written here too.
 
 #include "ado/ado.h"
+#include "support/project_fixture.h"
 
 #include <QString>
 #include <QStringList>
-
-namespace drawctl {
-class DrawCtl;
-}
 
 // A sheet layout, in millimetres.
 struct SheetSpec {
@@ -44,9 +41,6 @@ inline constexpr int CityFieldId = 3;
 
 // Record n of the merge database: Name "Name n", City "City n".
 QString NameOfRecord(int record);
-
-// The texts of a canvas's objects, in order; locked master copies too.
-QStringList Texts(drawctl::DrawCtl* canvas);
 
 // Writes the project (and its merge database beside it).
 void WritePreviewProject(const QString& path, const PreviewProjectSpec& spec);

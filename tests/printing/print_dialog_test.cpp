@@ -48,8 +48,6 @@ protected:
             QTest::keyClick(box, Qt::Key_Delete);
     }
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // Lets a dialog that was unloaded go.
-    static void Unloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 } // namespace
@@ -92,7 +90,7 @@ TEST_F(PrintDialogTest, AProjectWithoutLabelsOffersTheMasterAloneAndCopies)
     EXPECT_EQ(settings().intStartPosition, 1);
 
     Click(d.btnOK[1]);
-    Unloaded();
+    DeleteClosedWindows();
     EXPECT_EQ(frmPrint::Loaded(), nullptr);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(QFile::exists(pdfFile()));
@@ -114,7 +112,7 @@ TEST_F(PrintDialogTest, ChoicesAreKeptFromOneOpeningToTheNext)
     Type(d.Text2[2], QStringLiteral("3"));
     Type(d.Text2[3], QStringLiteral("5"));
     Click(d.btnOK[1]);   // Cancel stores the choices too
-    Unloaded();
+    DeleteClosedWindows();
     EXPECT_EQ(settings().intPrintMode, 2);
     EXPECT_EQ(settings().intFirstLabel, 1);
     EXPECT_EQ(settings().intLastLabel, 3);
@@ -133,7 +131,7 @@ TEST_F(PrintDialogTest, ChoicesAreKeptFromOneOpeningToTheNext)
     // "Master Label Only" used once: the next opening offers the current label.
     Click(again.Option1[0]);
     Click(again.btnOK[1]);
-    Unloaded();
+    DeleteClosedWindows();
     EXPECT_EQ(settings().intPrintMode, 0);
     EXPECT_TRUE(Open().Option1[1]->isChecked());
 }
@@ -203,7 +201,7 @@ TEST_F(PrintDialogTest, MergeDataInUseCountsRecordsAndKeepsTheRange)
     EXPECT_LE(settings().intPrintTotal, 0);
     Type(d.Text2[1], QStringLiteral("12"));
     Click(d.btnOK[1]);
-    Unloaded();
+    DeleteClosedWindows();
 
     frmPrint& again = Open();
     EXPECT_TRUE(again.Check1->isEnabled());
@@ -277,7 +275,7 @@ TEST_F(PrintDialogTest, PrintRunsTheRunAndUnloadsTheDialog)
     frmPrint& d = Open();
     Type(d.Text2[2], QStringLiteral("2"));
     Click(d.btnOK[0]);
-    Unloaded();
+    DeleteClosedWindows();
     EXPECT_EQ(frmPrint::Loaded(), nullptr);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(prompts.messages.isEmpty());

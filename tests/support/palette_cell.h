@@ -9,18 +9,29 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-// As soon as a palette is up, clicks its cell `cell` (1 "Default" to 60
-// "More Colors...") and lets the palette go.
+// The centre of a palette's cell `cell` (1 "Default" to 60 "More Colors...").
+inline QPoint CellCentre(const frmColorPalette& palette, int cell)
+{
+    const frmColorPalette::CellBox b = palette.Cell(cell);
+    return QPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+// Moves onto a palette's cell, presses and releases there.
+inline void ClickCell(frmColorPalette& palette, int cell)
+{
+    const QPoint at = CellCentre(palette, cell);
+    QTest::mouseMove(&palette, at);
+    QTest::mousePress(&palette, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&palette, Qt::LeftButton, {}, at);
+}
+
+// As soon as a palette is up, clicks its cell `cell` and lets the palette go.
 inline void ChooseCellWhenPaletteOpens(int cell)
 {
     QTimer::singleShot(0, [cell] {
         frmColorPalette* palette = ShownWindow<frmColorPalette>();
         ASSERT_NE(palette, nullptr);
-        const frmColorPalette::CellBox b = palette->Cell(cell);
-        const QPoint at((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        QTest::mouseMove(palette, at);
-        QTest::mousePress(palette, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(palette, Qt::LeftButton, {}, at);
+        ClickCell(*palette, cell);
         if (palette->isVisible())
             palette->hide();
     });

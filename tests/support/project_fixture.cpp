@@ -114,6 +114,15 @@ QStringList TableRows(const QString& databasePath, const QString& table)
     return rows;
 }
 
+QStringList Texts(drawctl::DrawCtl* canvas)
+{
+    QStringList texts;
+    const drawctl::Objects objects = canvas->ActivePage().Objects();
+    for (int i = 1; i <= objects.Count(); ++i)
+        texts.append(objects.Item(i).Text().Value());
+    return texts;
+}
+
 QStringList DrawingTexts(const QByteArray& storedDrawing)
 {
     drawctl::DrawCtl canvas;

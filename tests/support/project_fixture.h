@@ -10,6 +10,10 @@
 
 class QTabBar;
 
+namespace drawctl {
+class DrawCtl;
+}
+
 struct PageSpec {
     QStringList texts; // one plain text object each
 };
@@ -25,6 +29,9 @@ void WriteProject(const QString& path, const QList<PageSpec>& pages, const QStri
 
 // The rows of a table as text, one line a row, every column.
 QStringList TableRows(const QString& databasePath, const QString& table);
+
+// The texts of a canvas's objects, in order; locked master copies too.
+QStringList Texts(drawctl::DrawCtl* canvas);
 
 // The texts of the objects of a stored drawing, in order, with their ids.
 QStringList DrawingTexts(const QByteArray& storedDrawing);

@@ -2,6 +2,8 @@
 // The windows a user would see: the top-level windows that are shown.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 // The first shown top-level window of type T, nullptr when none is.
@@ -20,4 +22,10 @@ inline void CloseWindowsBut(const QWidget* keep)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != keep && w->isVisible())
             w->close();
+}
+
+// Lets the windows that were closed (and so deleted later) go.
+inline void DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
