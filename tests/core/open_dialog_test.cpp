@@ -72,7 +72,8 @@ protected:
     {
         QTimer::singleShot(0, &owner, [&] {
             QFileDialog* dialog = nullptr;
-            QTest::qWaitFor([&] { return (dialog = ShownWindow<QFileDialog>()) != nullptr; }, 5000);
+            // Whether it came up is told by `dialog` itself.
+            (void)QTest::qWaitFor([&] { return (dialog = ShownWindow<QFileDialog>()) != nullptr; }, 5000);
             if (!dialog) {
                 ADD_FAILURE() << "no Open dialog";
                 return;

@@ -143,7 +143,7 @@ TEST_F(CanvasTest, FreeHandFollowsTheMouseWhileTheButtonIsDown)
     SetTool(EditMode::Draw, ShapeCode::Freeform, PolyKind::FreeHand);
     Press({10, 10});
     for (int i = 1; i <= 20; ++i)
-        MoveTo({10 + i * 1.0, 10 + (i % 2 == 0 ? 0 : 5)});
+        MoveTo({10 + i * 1.0, i % 2 == 0 ? 10.0 : 15.0});
     Release({30, 10});
     ASSERT_EQ(doc().Objects().size(), 1);
     const DrawObject drawn = canvas.ActivePage().Objects().Item(1);
