@@ -15,6 +15,7 @@
 #include "project/label_project.h"
 #include "runtime/conversion.h"
 #include "runtime/file_system.h"
+#include "runtime/safe_file_writer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTabBar>
 
 namespace {
@@ -59,29 +59,6 @@ ADODB::Recordset openTable(const char* name, const ADODB::Connection& connection
     ADODB::Recordset table;
     table.Open(QString::fromLatin1(name), connection, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
     return table;
-}
-
-// Writes `source` over `target` in one step: `target` is replaced only once
-// the whole copy is on disk.
-void replaceFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw RuntimeError(ErrNo::PathFileAccessError, QStringLiteral("%1 cannot be read.").arg(source));
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        throw RuntimeError(ErrNo::PermissionDenied,
-                           QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
-    while (!in.atEnd()) {
-        const QByteArray piece = in.read(1 << 20);
-        if (out.write(piece) != piece.size())
-            throw RuntimeError(ErrNo::DiskFull, QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
-    }
-    in.close();
-    if (!out.commit())
-        throw RuntimeError(ErrNo::PathFileAccessError,
-                           QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString()));
 }
 
 } // namespace
@@ -427,7 +404,7 @@ bool LabelProject::SaveLabelFile(const QString& target)
         writeProjectFile(draft);
         // The project file is replaced in one step, once the new one is
         // complete on disk: a failed save leaves the old file as it was.
-        replaceFile(draft, target);
+        Runtime::SafeFileWriter::CopyFile(draft, target);
         QFile::remove(draft);
         saved = true;
         const QString code = MainModule::sheetLayout.strLabelCode;

@@ -119,7 +119,7 @@ TEST(BarCtl4, SavingFailsForAnInvalidValueAnotherFormatOrAnUnwritablePath)
     EXPECT_EQ(ErrorOf([&] { control.SavePictureFile(path, 2, 500, 300, 600, 600); }), ErrNo::InvalidPropertyValue);
     EXPECT_EQ(ErrorOf([&] { control.SavePictureFile(path, 1, 0, 300, 600, 600); }), ErrNo::InvalidPropertyValue);
     EXPECT_EQ(ErrorOf([&] { control.SavePictureFile(dir.filePath("missing/barcode.svg"), 1, 500, 300, 600, 600); }),
-              ErrNo::PathFileAccessError);
+              ErrNo::PathNotFound);
 }
 
 TEST(BarCtl4, DrawsItselfAsABarcodeThatScans)

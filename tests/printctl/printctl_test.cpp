@@ -2,6 +2,7 @@
 // printer's runs, read back from the files with poppler.
 
 #include "support/error_of.h"
+#include "support/small_file_system.h"
 #include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "test_pictures.h"
@@ -217,6 +218,42 @@ TEST_F(PrintCtlTest, APdfFileThatCannotBeWrittenFailsClearlyAndLeavesNothing)
         EXPECT_EQ(filesInFolder(), expected);
         EXPECT_TRUE(QDir(file("folder.pdf")).isEmpty());
     }
+}
+
+TEST_F(PrintCtlTest, APdfRunOntoAFullDiskKeepsTheLastFileAndSaysSo)
+{
+    SmallFileSystem fs(2 << 20);
+    SKIP_UNLESS_MOUNTED(fs);
+    const QString path = fs.file(QStringLiteral("labels.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the last good print");
+    }
+    fs.fillLeaving(4096);
+
+    PrintCtl control;
+    control.setPdfFileName(path);
+    control.setPicture(std::make_shared<BlackBox>());
+    try {
+        for (int sheet = 0; sheet < 40; ++sheet) {
+            control.StartDoc();
+            for (int i = 0; i < 20; ++i)
+                control.PrintPicture(5.f * i, 10.f, 4, 4);
+            control.EndDoc();
+        }
+        control.EndRun();
+        ADD_FAILURE() << "the run succeeded";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), ErrNo::PrinterError);
+        EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+        EXPECT_TRUE(e.Description().contains(QStringLiteral("disk full"))) << e.Description().toStdString();
+    }
+    EXPECT_FALSE(control.RunOpen());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the last good print"));
+    EXPECT_EQ(QDir(fs.path()).entryList(QDir::Files).join(u'|'), QStringLiteral("labels.pdf"));
 }
 
 TEST_F(PrintCtlTest, ThePdfPrintersSetUpDialogChoosesTheFile)

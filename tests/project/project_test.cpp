@@ -6,6 +6,7 @@
 #include "editor/frmMain.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/small_file_system.h"
 
 #include <QAction>
 #include <QApplication>
@@ -734,4 +735,37 @@ TEST_F(ProjectWindow, ClosingAProjectKeepsTheWorkingFolderThisCopys)
     otherCopy.setStaleLockTime(0);
     EXPECT_FALSE(otherCopy.tryLock(0));
     EXPECT_EQ(otherCopy.error(), QLockFile::LockFailedError);
+}
+
+TEST_F(ProjectWindow, SavingOntoAFullDiskKeepsTheOldFileAndTheProjectOpen)
+{
+    SmallFileSystem fs(4 << 20);
+    SKIP_UNLESS_MOUNTED(fs);
+    const QString path = fs.file(QStringLiteral("Price Tags.lbl"));
+    ASSERT_TRUE(QFile::copy(projectPath, path));
+    open(path);
+    window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("unsaved work"), 1, 1);
+    window->Project->blModified = true;
+    const QByteArray before = fileBytes(path);
+    fs.fillLeaving(4096);
+
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    const QString message = prompts.messages[0].prompt;
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("disk full"))) << message.toStdString();
+    EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);
+    EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("SaveLabelFile: <<Error!!>> : Disk full")));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(fs.path()).entryList(QDir::Files).join(u'|'), QStringLiteral("Price Tags.lbl"));
+
+    // The project is still open with the change, and saves once there is room.
+    EXPECT_TRUE(MainModule::blProjectOpen);
+    EXPECT_EQ(MainModule::strProjectFile, path);
+    EXPECT_TRUE(window->Project->blModified);
+    EXPECT_EQ(canvasTexts(window->DrawCtl2).filter(QStringLiteral("unsaved work")).size(), 1);
+    fs.empty();
+    window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(DrawingTexts(storedPictures(path).value(0)).filter(QStringLiteral("unsaved work")).size(), 1);
 }

@@ -3,9 +3,9 @@
 #include "barctl/barcode_types.h"
 #include "barctl/property_dialog.h"
 #include "runtime/runtime_error.h"
+#include "runtime/safe_file_writer.h"
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <limits>
 
@@ -130,10 +130,7 @@ void BarCtl4::SavePictureFile(const QString& path, qint32 format, qint32 width, 
         throw RuntimeError(ErrNo::InvalidPropertyValue, m_result.error);
     if (format != PictureFormatSvg || width <= 0 || height <= 0)
         throw RuntimeError(ErrNo::InvalidPropertyValue);
-    QSaveFile file(path);
-    const QByteArray picture = PictureSvg(width, height);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() || !file.commit())
-        throw RuntimeError(ErrNo::PathFileAccessError, QString(), path);
+    Runtime::SafeFileWriter::WriteFile(path, PictureSvg(width, height));
 }
 
 void BarCtl4::ShowPropertyDialog()

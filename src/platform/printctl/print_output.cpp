@@ -1,5 +1,6 @@
 #include "printctl/print_output.h"
 #include "runtime/runtime_error.h"
+#include "runtime/safe_file_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace printctl::Internal {
 
@@ -72,12 +72,10 @@ private:
 
 class PdfOutput final : public PrintOutput {
 public:
-    PdfOutput(const QString& fileName, const JobLayout& layout) : m_file(fileName)
+    PdfOutput(const QString& fileName, const JobLayout& layout)
     {
-        if (!m_file.open(QIODevice::WriteOnly))
-            printerError(QStringLiteral("The PDF file \"%1\" cannot be written: %2.")
-                             .arg(QDir::toNativeSeparators(fileName), m_file.errorString()));
-        m_writer = std::make_unique<QPdfWriter>(&m_file);
+        asPrinterError([&] { m_file = std::make_unique<Runtime::SafeFileWriter>(fileName); });
+        m_writer = std::make_unique<QPdfWriter>(&m_file->Device());
         m_writer->setTitle(layout.documentName);
         m_writer->setCreator(QStringLiteral("Marquill"));
         QPageLayout page(layout.paper, layout.orientation, QMarginsF(), QPageLayout::Millimeter);
@@ -91,40 +89,46 @@ public:
     {
         const bool started = m_painter.isActive() ? m_writer->newPage() : m_painter.begin(m_writer.get());
         if (!started)
-            failed();
+            printerError(QStringLiteral("The PDF file \"%1\" cannot be written.")
+                             .arg(QDir::toNativeSeparators(m_file->FileName())));
         useMillimetres(m_painter, m_writer->resolution());
         return m_painter;
     }
 
+    // A disk that filled up during the document ends the run now.
     void EndDocument() override
     {
-        if (m_file.error() != QFileDevice::NoError)
-            failed();
+        asPrinterError([&] { m_file->CheckWrites(); });
     }
 
     void Finish() override
     {
         if (m_painter.isActive())
             m_painter.end();
-        if (m_file.error() != QFileDevice::NoError || !m_file.commit())
-            failed();
+        asPrinterError([&] { m_file->Commit(); });
     }
 
     void Abort() noexcept override
     {
         if (m_painter.isActive())
             m_painter.end();
-        m_file.cancelWriting();
+        m_file->Cancel();
     }
 
 private:
-    [[noreturn]] void failed()
+    // A file that cannot be written fails the run as the printer's error,
+    // with the writer's words for the file and the reason.
+    template <typename Call>
+    static void asPrinterError(Call call)
     {
-        printerError(QStringLiteral("The PDF file \"%1\" could not be written: %2.")
-                         .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()));
+        try {
+            call();
+        } catch (const RuntimeError& e) {
+            printerError(e.Description());
+        }
     }
 
-    QSaveFile m_file;
+    std::unique_ptr<Runtime::SafeFileWriter> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
 };
