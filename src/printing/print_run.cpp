@@ -14,6 +14,7 @@
 #include "printing/run_fields.h"
 #include "printing/run_state.h"
 #include "printing/sheet_slots.h"
+#include "printing/special_sheets.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
 
@@ -23,13 +24,7 @@
 
 namespace {
 
-// The sheets whose labels print as rasters: their labels are printed on
-// discs and badges whose printers take pictures better than drawings.
-const QStringList RasterSheetCodes = {QStringLiteral("QV212CD"), QStringLiteral("QV211"), QStringLiteral("QV214"),
-                                      QStringLiteral("QV218")};
-// The disc sheet: the master's objects 1 and 3 (the disc's outline and its
-// hole) are left off every printed label.
-const QString DiscSheetCode = QStringLiteral("QV212CD");
+// The disc sheet's objects left off its labels.
 constexpr drawctl::ObjectId DiscOutline = 1;
 constexpr drawctl::ObjectId DiscHole = 3;
 
@@ -90,12 +85,6 @@ FieldObjects PrintRun::masterFields() const
 QWidget* PrintRun::MainWindow() const
 {
     return m_host.Controls().window;
-}
-
-QString PrintRun::caption() const
-{
-    const QWidget* window = MainWindow();
-    return window ? window->windowTitle() : QString();
 }
 
 void PrintRun::saveBeforePrint()
@@ -160,8 +149,7 @@ void PrintRun::setUp(RunState& run)
     // The date and time once for the whole run.
     run.fields->Objects().WriteDateTimeFields();
 
-    const QString title = caption();
-    if (title.contains(DiscSheetCode)) {
+    if (SpecialSheets::IsDiscSheet(MainModule::sheetLayout)) {
         run.discSheet = true;
         const drawctl::Objects master = m_project.pdMaster->ActivePage().Objects();
         master.ItemById(DiscOutline).Select();
@@ -170,10 +158,8 @@ void PrintRun::setUp(RunState& run)
     }
     run.fields->ReadRows();
 
-    run.exportFormat = drawctl::ExportVector;
-    for (const QString& code : RasterSheetCodes)
-        if (title.contains(code))
-            run.exportFormat = drawctl::ExportRaster;
+    run.exportFormat =
+        SpecialSheets::PrintsAsRaster(MainModule::sheetLayout) ? drawctl::ExportRaster : drawctl::ExportVector;
 
     const bool landscape = m_project.pdWork->ActivePage().Landscape();
     if (landscape)

@@ -59,7 +59,6 @@ private:
     void loadLabel(int16_t label);
     // Steps after the last label, as far as `run` had gone.
     void restoreEditor(RunState& run, bool reloadMaster);
-    QString caption() const;
     FieldObjects masterFields() const;
 
     LabelProject& m_project;

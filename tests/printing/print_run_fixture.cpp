@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -127,9 +128,11 @@ PrintRunTest::~PrintRunTest()
     window.reset();
 }
 
-void PrintRunTest::OpenProject(const QList<PageSpec>& pages, const SheetSpec& sheet, const QString& labelCode)
+void PrintRunTest::OpenProject(const QList<PageSpec>& pages, const SheetSpec& sheet, const QString& labelCode,
+                               const QString& file)
 {
-    const QString path = app.file(QStringLiteral("labels.lbl"));
+    const QString path = app.file(file);
+    QDir().mkpath(QFileInfo(path).path());
     WriteProject(path, pages, labelCode);
     writeSheet(path, sheet);
     ASSERT_NO_FATAL_FAILURE(OpenInWindow(path));

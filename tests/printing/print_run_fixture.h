@@ -40,10 +40,12 @@ protected:
     PrintRunTest();
     ~PrintRunTest() override;
 
-    // Writes the project (the first page is the master) and opens it in a new
-    // main window, which prints to the "PDF" printer into pdfFile().
+    // Writes the project (the first page is the master) as `file` of the
+    // application folder and opens it in a new main window, which prints to
+    // the "PDF" printer into pdfFile().
     void OpenProject(const QList<PageSpec>& pages, const SheetSpec& sheet = {},
-                     const QString& labelCode = QStringLiteral("QV221"));
+                     const QString& labelCode = QStringLiteral("QV221"),
+                     const QString& file = QStringLiteral("labels.lbl"));
     // Opens the project file `path` in a new main window, which prints to
     // the "PDF" printer into pdfFile().
     void OpenInWindow(const QString& path);

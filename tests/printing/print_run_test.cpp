@@ -9,6 +9,10 @@
 #include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "printing/frmProgressPrint.h"
+#include "printing/MDIPrintPreview.h"
+#include "printing/frmPagePreview.h"
+#include "printing/preview_state.h"
+#include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/printer_calibration.h"
 #include "printing/sheet_slots.h"
@@ -253,6 +257,68 @@ TEST_F(PrintRunTest, TheDiscSheetLeavesOutObjectsOneAndThree)
     EXPECT_EQ(objects.Count(), 4);
     EXPECT_EQ(objects.ItemById(1).Text().Value(), QStringLiteral("X1"));
     EXPECT_EQ(objects.ItemById(3).Text().Value(), QStringLiteral("X3"));
+}
+
+// What a project prints is its own: a folder named like the codes of the
+// special sheets changes neither the printed page nor the preview.
+TEST_F(PrintRunTest, TheFolderOfAProjectChangesNothingItPrints)
+{
+    const SheetSpec sheet = TwoByFive();
+    AddCalibration(QStringLiteral("PDF"), {});
+    struct Printed {
+        QImage page;
+        QStringList words;
+        QImage preview;
+    };
+    auto printFrom = [&](const QString& file, const QStringList& texts, Printed& printed) {
+        ASSERT_NO_FATAL_FAILURE(OpenProject({{texts}}, sheet, QStringLiteral("QV221"), file));
+        ASSERT_TRUE(window->windowTitle().endsWith(app.file(file))) << window->windowTitle().toStdString();
+        const drawctl::Objects objects = master().ActivePage().Objects();
+        for (int id = 1; id <= objects.Count(); ++id)
+            objects.ItemById(id).PlaceAt(2 + (id - 1) % 2 * 24, 2 + (id - 1) / 2 * 12);
+        Print(MasterOnly(2));
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.first().prompt.toStdString();
+        printed.page = RenderPdfPage(pdfFile(), 1, Dpi);
+        printed.words = WordsOn(pdfFile(), 1);
+
+        PrintSettings::settings = MasterOnly(2);
+        Preview::state.blPreviewActive = false;
+        window->Printing->saveBeforePrint();
+        window->Previewing->PrintPreview(1);
+        ASSERT_NE(window->Previewing->Window(), nullptr);
+        printed.preview = window->Previewing->Window()->PagePreview->Image1Picture();
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.first().prompt.toStdString();
+    };
+
+    const QStringList four = {QStringLiteral("Title"), QStringLiteral("Price"), QStringLiteral("Logo"),
+                              QStringLiteral("Note")};
+    const struct {
+        QString folder;
+        QStringList texts;
+    } cases[] = {
+        {QStringLiteral("QV212CD labels"), four},
+        {QStringLiteral("QV211 QV214 QV218"), four},
+        // The disc sheet's objects 1 and 3 are not looked for.
+        {QStringLiteral("QV212CD labels"), {QStringLiteral("Only")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString() + " " + c.texts.join(u' ').toStdString());
+        Printed plain, named;
+        ASSERT_NO_FATAL_FAILURE(printFrom(QStringLiteral("plain/labels.lbl"), c.texts, plain));
+        ASSERT_NO_FATAL_FAILURE(printFrom(c.folder + QStringLiteral("/labels.lbl"), c.texts, named));
+        // Every object printed, as text (object 1 is a serial field).
+        QStringList printed;
+        for (const QString& serial : {QStringLiteral("A-001"), QStringLiteral("A-002")})
+            printed << serial << c.texts.mid(1);
+        QStringList words = named.words;
+        words.sort();
+        printed.sort();
+        EXPECT_EQ(words, printed);
+        EXPECT_EQ(named.words, plain.words);
+        EXPECT_TRUE(named.page == plain.page);
+        EXPECT_FALSE(named.preview.isNull());
+        EXPECT_TRUE(named.preview == plain.preview);
+    }
 }
 
 // A landscape project prints its columns as rows on a landscape page; the
