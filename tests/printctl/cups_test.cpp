@@ -118,4 +118,39 @@ TEST_F(CupsTest, AQueueRemovedAfterItWasChosenFailsClearly)
     cups.addPdfQueue(QStringLiteral("MarquillSpare"));
 }
 
+// A queue told to reject jobs refuses the run where it starts, and a queue
+// that starts rejecting while a document is being drawn refuses that
+// document as it is handed over; either way the run is given up, named.
+TEST_F(CupsTest, AQueueThatRejectsJobsFailsClearly)
+{
+    const QString queue = QStringLiteral("MarquillSpare");
+    const auto acceptAgain = qScopeGuard([&] { cups.setAccepting(queue, true); });
+    const int jobsBefore = cups.jobCount();
+    const QString refused = QStringLiteral("The printer \"MarquillSpare\" did not accept the print job: ");
+    for (const bool rejectFirst : {true, false}) {
+        SCOPED_TRACE(rejectFirst ? "rejecting before the run" : "rejecting while drawing");
+        PrintCtl control;
+        control.PrinterCount();
+        control.SelectPrinter(2);
+        control.setPicture(std::make_shared<BlackBox>());
+        ASSERT_TRUE(cups.setAccepting(queue, !rejectFirst));
+        try {
+            control.StartDoc();
+            ASSERT_FALSE(rejectFirst) << "StartDoc succeeded";
+            control.setScaleMode(printctl::ScaleMillimetres);
+            control.PrintPicture(20, 30, 50, 25);
+            ASSERT_TRUE(cups.setAccepting(queue, false));
+            control.EndDoc();
+            ADD_FAILURE() << "EndDoc succeeded";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), ErrNo::PrinterError);
+            EXPECT_TRUE(e.Description().startsWith(refused)) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QStringLiteral("not accepting jobs"))) << e.Description().toStdString();
+        }
+        EXPECT_FALSE(control.RunOpen());
+        ASSERT_TRUE(cups.setAccepting(queue, true));
+    }
+    EXPECT_EQ(cups.jobCount(), jobsBefore);
+}
+
 } // namespace

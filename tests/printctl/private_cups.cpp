@@ -130,6 +130,19 @@ bool PrivateCups::removeQueue(const QString& name)
     return ok;
 }
 
+bool PrivateCups::setAccepting(const QString& name, bool accepting)
+{
+    bool ok = false;
+    run(accepting ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"), {name}, &ok);
+    return ok;
+}
+
+int PrivateCups::jobCount() const
+{
+    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+    return int(jobs.split(u'\n', Qt::SkipEmptyParts).size());
+}
+
 bool PrivateCups::waitForCompletedJobs(int count, int seconds)
 {
     const QDeadlineTimer deadline(seconds * 1000);

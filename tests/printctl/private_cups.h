@@ -28,6 +28,10 @@ public:
     // Adds an enabled queue that prints into PDF files; false on failure.
     bool addPdfQueue(const QString& name);
     bool removeQueue(const QString& name);
+    // cupsaccept or cupsreject on a queue; false on failure.
+    bool setAccepting(const QString& name, bool accepting);
+    // The jobs the server knows of, waiting or done.
+    int jobCount() const;
 
     // Waits until `count` jobs have completed; false after `seconds`.
     bool waitForCompletedJobs(int count, int seconds = 60);

@@ -99,3 +99,39 @@ TEST_F(PrintRunCupsTest, TheDialogListsTheQueuesAndARunPrintsAJobPerSheet)
         }
     }
 }
+
+// A queue that rejects jobs ends the run with a message that names it; the
+// report goes to the error log and nothing reaches the queue.
+TEST_F(PrintRunCupsTest, AQueueThatRejectsJobsEndsTheRunWithAMessageNamingIt)
+{
+    OpenProject({{{}}}, TwoByFive());
+    AddCalibration(QStringLiteral("MarquillSpare"), {});
+    AddBox(0, 0, 50, 25);
+    PrivateCups& cups = SuiteCups::Server();
+    const auto acceptAgain = qScopeGuard([&] { cups.setAccepting(QStringLiteral("MarquillSpare"), true); });
+    ASSERT_TRUE(cups.setAccepting(QStringLiteral("MarquillSpare"), false));
+    const int jobsBefore = cups.jobCount();
+
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+    frmPrint* d = frmPrint::Loaded();
+    ASSERT_NE(d, nullptr);
+    const int spare = d->Combo1->findText(QStringLiteral("MarquillSpare"));
+    ASSERT_GE(spare, 0);
+    d->Combo1->setCurrentIndex(spare);
+    d->Combo1_Click(spare);
+    d->Text2[2]->setText(QStringLiteral("12"));
+    QTest::mouseClick(d->btnOK[0], Qt::LeftButton);
+
+    ASSERT_EQ(prompts.messages.size(), 1);
+    const QString message = prompts.messages[0].prompt;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The printer \"MarquillSpare\" did not accept the print job: "
+                                                  "it is not accepting jobs")))
+        << message.toStdString();
+    const QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : "))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith(message)) << log[0].toStdString();
+    EXPECT_EQ(cups.jobCount(), jobsBefore);
+    // The editor is usable again.
+    EXPECT_TRUE(window->isEnabled());
+}

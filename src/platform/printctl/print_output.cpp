@@ -1,4 +1,5 @@
 #include "printctl/print_output.h"
+#include "printctl/cups_queue.h"
 #include "runtime/runtime_error.h"
 #include "runtime/safe_file_writer.h"
 
@@ -37,6 +38,8 @@ public:
         const QString name = m_printer.printerName();
         if (QPrinterInfo::printerInfo(name).isNull())
             printerError(QStringLiteral("The printer \"%1\" is no longer installed.").arg(name));
+        if (const QString refusal = QueueRefusal(name); !refusal.isEmpty())
+            notAccepted(refusal);
         m_printer.setFullPage(true);
         m_printer.setDocName(m_layout.documentName);
         m_printer.setPageSize(m_layout.paper);
@@ -50,6 +53,10 @@ public:
     void EndDocument() override
     {
         m_painter.end();
+        // The engine hands the document to the server as it ends and keeps
+        // no answer but the server's own last one.
+        if (const QString failure = LastRequestFailure(); !failure.isEmpty())
+            notAccepted(failure);
         if (m_printer.printerState() == QPrinter::Error)
             printerError(QStringLiteral("The printer \"%1\" did not take the print job.").arg(m_printer.printerName()));
     }
@@ -65,6 +72,12 @@ public:
     }
 
 private:
+    [[noreturn]] void notAccepted(const QString& reason)
+    {
+        printerError(
+            QStringLiteral("The printer \"%1\" did not accept the print job: %2.").arg(m_printer.printerName(), reason));
+    }
+
     QPrinter& m_printer;
     JobLayout m_layout;
     QPainter m_painter;
