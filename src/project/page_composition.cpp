@@ -8,6 +8,17 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <functional>
+
+namespace {
+
+// A master copy on the label view carries its master object's id raised by
+// this much: far beyond any id the project's tables can hold (16 bits), so
+// no stored row ever names a copy, and composing uses up none of the ids the
+// label's own objects get.
+constexpr drawctl::ObjectId MasterCopyIds = 1 << 30;
+
+} // namespace
 
 void LabelProject::showWorkingPD()
 {
@@ -16,6 +27,15 @@ void LabelProject::showWorkingPD()
         // clipboard, so composing a page leaves what the user copied alone.
         drawctl::Document& work = pdWork->document();
         pdWork->ActivePage().Objects().Clear();
+        // A master copy copied from the view is the master's object, with
+        // the master's own flags.
+        work.SetClipboardSource([this](const drawctl::ObjectData& object) {
+            if (object.protection.locked && object.id > MasterCopyIds)
+                if (const drawctl::ObjectData* master = pdMaster->document().Find(object.id - MasterCopyIds);
+                    master && pdMaster->document().IndexOf(master->id) >= 0)
+                    return *master;
+            return object;
+        });
 
         // The label's own objects keep their numbers: pictures and the
         // objects' records are keyed by them.
@@ -23,7 +43,7 @@ void LabelProject::showWorkingPD()
 
         // Beneath them, copies of the master's objects, locked.
         const QList<drawctl::ObjectId> copies =
-            work.InsertAt(0, pdMaster->document().Objects(), false, QStringLiteral("Compose"));
+            work.InsertOffsetCopies(0, pdMaster->document().Objects(), MasterCopyIds, QStringLiteral("Compose"));
         if (!copies.isEmpty()) {
             work.Modify(copies, QStringLiteral("Compose"), [](drawctl::ObjectData& object) {
                 object.protection.pinned = true;
@@ -85,6 +105,21 @@ void LabelProject::deleteLock()
             if (object.Protection().Locked())
                 object.Delete();
         }
+        // Nor does a master copy stay inside a group of the label's own.
+        QList<drawctl::ObjectId> grouped;
+        const std::function<void(const QList<drawctl::ObjectData>&)> collect =
+            [&](const QList<drawctl::ObjectData>& members) {
+                for (const drawctl::ObjectData& member : members) {
+                    if (member.protection.locked)
+                        grouped.append(member.id);
+                    else
+                        collect(member.children);
+                }
+            };
+        for (const drawctl::ObjectData& object : pdWork->document().Objects())
+            collect(object.children);
+        for (drawctl::ObjectId id : grouped)
+            objects.ItemById(id).Delete();
     });
 }
 

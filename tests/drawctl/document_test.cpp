@@ -92,7 +92,7 @@ TEST(Objects, TextObjectsTakeTheirFontAndSizeToTheirText)
     EXPECT_EQ(QString(text.Text()), QStringLiteral("Label Label"));
 }
 
-TEST(Clipboard, PasteKeepsProtectionAndPlacesGiveNewIds)
+TEST(Clipboard, PasteUnlocksKeepsPinnedAndPlacesGiveNewIds)
 {
     Drawing master, work;
     Objects from = master.ActivePage().Objects();
@@ -112,7 +112,8 @@ TEST(Clipboard, PasteKeepsProtectionAndPlacesGiveNewIds)
     Objects to = work.ActivePage().Objects();
     ASSERT_EQ(to.Count(), 4);
     const DrawObject a = to.Item(3), b = to.Item(4);
-    EXPECT_TRUE(a.Protection().Locked());
+    // What is pasted is the user's own: never locked, pinned as it was.
+    EXPECT_FALSE(a.Protection().Locked());
     EXPECT_TRUE(a.Protection().Pinned());
     EXPECT_FALSE(b.Protection().Locked());
     EXPECT_TRUE(b.Protection().Pinned());
@@ -227,6 +228,98 @@ TEST(Selection, GroupingFewerThanTwoObjectsChangesNothing)
     EXPECT_EQ(objects.Count(), 1);
     EXPECT_EQ(objects.Item(1).TypeCode(), ShapeCode::Rectangle);
     EXPECT_EQ(drawing.document().UndoStack().count(), steps);
+}
+
+TEST(Clipboard, APastedGroupIsUnlockedThroughoutAndTheClipboardSourceStandsIn)
+{
+    Drawing from, to;
+    Objects objects = from.ActivePage().Objects();
+    const DrawObject a = objects.AddShape(ShapeCode::Ellipse, 0, 0, 5, 5);
+    const DrawObject b = objects.AddShape(ShapeCode::Star, 10, 0, 5, 5);
+    a.Select();
+    b.AddToSelection();
+    from.ActivePage().Selection().Items().Group();
+    from.document().Modify(from.document().Selection(), QStringLiteral("Lock"),
+                           [](ObjectData& o) { o.protection.locked = true; }, true);
+    from.Copy();
+    to.Paste();
+    ASSERT_EQ(to.document().Objects().size(), 1);
+    ForEachObject(to.document().Objects(), [](const ObjectData& o) { EXPECT_FALSE(o.protection.locked) << o.id; });
+
+    // A source that stands another object in for the one selected.
+    ObjectData standIn;
+    standIn.id = 77;
+    standIn.typeCode = ShapeCode::Rectangle;
+    standIn.box = QRectF(1, 2, 3, 4);
+    standIn.protection.pinned = true;
+    from.document().SetClipboardSource([&](const ObjectData&) { return standIn; });
+    from.Cut();
+    EXPECT_TRUE(from.document().Objects().isEmpty());
+    to.Paste();
+    ASSERT_EQ(to.document().Objects().size(), 2);
+    const ObjectData& pasted = to.document().Objects().last();
+    EXPECT_EQ(pasted.typeCode, ShapeCode::Rectangle);
+    EXPECT_EQ(pasted.box, QRectF(1, 2, 3, 4));
+    EXPECT_TRUE(pasted.protection.pinned);
+}
+
+TEST(Selection, LockedObjectsAreNeitherGroupedNorUngrouped)
+{
+    Drawing drawing;
+    Document& doc = drawing.document();
+    Objects objects = drawing.ActivePage().Objects();
+    const ObjectId a = objects.AddShape(ShapeCode::Rectangle, 0, 0, 5, 5).ObjectId();
+    const ObjectId b = objects.AddShape(ShapeCode::Ellipse, 10, 0, 5, 5).ObjectId();
+    const ObjectId locked = objects.AddShape(ShapeCode::Star, 20, 0, 5, 5).ObjectId();
+    objects.ItemById(locked).Protection().setLocked(true);
+
+    // The locked one with one other: nothing to group.
+    EXPECT_EQ(doc.Group({a, locked}), 0);
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{a, b, locked}));
+
+    // With two others: they are grouped, the locked one stays on its own.
+    const ObjectId group = doc.Group({a, b, locked});
+    ASSERT_NE(group, 0);
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{group, locked}));
+    EXPECT_EQ(doc.Find(group)->children.size(), 2);
+
+    // A locked group stays whole.
+    objects.ItemById(group).Protection().setLocked(true);
+    EXPECT_TRUE(doc.Ungroup({group}).isEmpty());
+    EXPECT_EQ(Order(drawing), (QList<ObjectId>{group, locked}));
+    objects.ItemById(group).Protection().setLocked(false);
+    EXPECT_EQ(doc.Ungroup({group}), (QList<ObjectId>{a, b}));
+}
+
+TEST(Objects, OffsetCopiesUseUpNoIdsOfTheDrawing)
+{
+    Drawing master, work;
+    Objects from = master.ActivePage().Objects();
+    for (int i = 0; i < 3; ++i)
+        from.AddShape(ShapeCode::Rectangle, i, 0, 1, 1);
+    const ObjectId own = work.ActivePage().Objects().AddText(QStringLiteral("own"), 0, 0).ObjectId();
+    Document& doc = work.document();
+    const ObjectId next = doc.Data().nextId;
+
+    constexpr ObjectId Offset = 1 << 30;
+    for (int round = 0; round < 5000; ++round) {
+        QList<ObjectId> copies;
+        for (const ObjectData& o : doc.Objects())
+            if (o.id != own)
+                copies.append(o.id);
+        doc.Remove(copies, QStringLiteral("Clear"));
+        const QList<ObjectId> ids = doc.InsertOffsetCopies(0, master.document().Objects(), Offset, QStringLiteral("Compose"));
+        ASSERT_EQ(ids, (QList<ObjectId>{Offset + 1, Offset + 2, Offset + 3}));
+        doc.UndoStack().clear();
+    }
+    EXPECT_EQ(doc.Data().nextId, next);
+    EXPECT_EQ(work.ActivePage().Objects().AddText(QStringLiteral("new"), 0, 0).ObjectId(), next);
+
+    // An id that would meet one in use is numbered by the drawing instead.
+    ObjectData clash;
+    clash.id = 4;
+    ASSERT_EQ(doc.InsertOffsetCopies(0, {clash}, Offset, QStringLiteral("Compose")), QList<ObjectId>{Offset + 4});
+    EXPECT_EQ(doc.InsertOffsetCopies(0, {clash}, Offset, QStringLiteral("Compose")), QList<ObjectId>{next + 1});
 }
 
 TEST(UndoRedo, ProgrammaticChangesAreUndoneAndRedone)

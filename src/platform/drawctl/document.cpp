@@ -365,6 +365,43 @@ QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& object
     return ids;
 }
 
+QList<ObjectId> Document::InsertOffsetCopies(int position, const QList<ObjectData>& objects, ObjectId idOffset,
+                                             const QString& label)
+{
+    position = std::clamp(position, 0, static_cast<int>(m_data.objects.size()));
+    QList<QPair<int, ObjectData>> placed;
+    QList<ObjectId> ids;
+    QSet<ObjectId> taken;
+    const std::function<bool(ObjectData&)> raise = [&](ObjectData& o) {
+        if (o.id <= 0 || o.id > std::numeric_limits<ObjectId>::max() - idOffset)
+            return false;
+        o.id += idOffset;
+        if (Find(o.id) || taken.contains(o.id))
+            return false;
+        taken.insert(o.id);
+        return std::all_of(o.children.begin(), o.children.end(), raise);
+    };
+    for (const ObjectData& original : objects) {
+        ObjectData o = original;
+        const QSet<ObjectId> before = taken;
+        if (!raise(o)) {
+            taken = before;
+            o = original;
+            Renumber(o);
+            QList<ObjectId> fresh;
+            collectIds(o, fresh);
+            for (ObjectId id : fresh)
+                taken.insert(id);
+        }
+        Normalise(o);
+        ids.append(o.id);
+        placed.append({position++, o});
+    }
+    if (!placed.isEmpty())
+        m_undo.push(new InsertCommand(*this, placed, label));
+    return ids;
+}
+
 void Document::Remove(const QList<ObjectId>& ids, const QString& label)
 {
     QList<QPair<int, ObjectData>> removed;
@@ -451,7 +488,7 @@ ObjectId Document::Group(const QList<ObjectId>& ids)
 {
     QList<QPair<int, ObjectData>> taken;
     for (qsizetype i = 0; i < m_data.objects.size(); ++i)
-        if (ids.contains(m_data.objects[i].id))
+        if (ids.contains(m_data.objects[i].id) && !m_data.objects[i].protection.locked)
             taken.append({static_cast<int>(i), m_data.objects[i]});
     if (taken.size() < 2)
         return 0;
@@ -476,7 +513,7 @@ QList<ObjectId> Document::Ungroup(const QList<ObjectId>& ids)
     QList<ObjectId> released;
     QList<ObjectId> groups;
     for (const ObjectData& o : m_data.objects)
-        if (o.typeCode == ShapeCode::Group && ids.contains(o.id))
+        if (o.typeCode == ShapeCode::Group && ids.contains(o.id) && !o.protection.locked)
             groups.append(o.id);
     if (groups.isEmpty())
         return released;
@@ -559,7 +596,7 @@ void Document::CopySelection() const
     QList<ObjectData> copied;
     for (const ObjectData& o : m_data.objects)
         if (m_selection.contains(o.id))
-            copied.append(o);
+            copied.append(m_clipboardSource ? m_clipboardSource(o) : o);
     if (copied.isEmpty())
         return;
     auto* mime = new QMimeData;
@@ -573,7 +610,15 @@ QList<ObjectId> Document::Paste()
     if (!mime || !mime->hasFormat(QString::fromLatin1(ClipboardMimeType)))
         return {};
     const QByteArray bytes = mime->data(QString::fromLatin1(ClipboardMimeType));
-    return InsertCopies(DecodeObjects(bytes.constData(), bytes.size()), QStringLiteral("Paste"));
+    QList<ObjectData> pasted = DecodeObjects(bytes.constData(), bytes.size());
+    for (ObjectData& o : pasted)
+        ApplyDeep(o, [](ObjectData& part) { part.protection.locked = false; });
+    return InsertCopies(pasted, QStringLiteral("Paste"));
+}
+
+void Document::SetClipboardSource(ClipboardSource source)
+{
+    m_clipboardSource = std::move(source);
 }
 
 } // namespace drawctl

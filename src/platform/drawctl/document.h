@@ -93,6 +93,13 @@ public:
     // keepIds an object keeps its id (and its members theirs) unless that id
     // is already in use here; the others get new ids. Returns their ids.
     QList<ObjectId> InsertAt(int position, const QList<ObjectData>& objects, bool keepIds, const QString& label);
+    // Puts copies of objects into the drawing from `position` on, each id
+    // (and each member's) raised by idOffset. The drawing's own numbering
+    // is left as it is, so such copies use up none of the ids its next
+    // objects get. An id that would meet one in use, or leave the range,
+    // is taken from the numbering after all. Returns their ids.
+    QList<ObjectId> InsertOffsetCopies(int position, const QList<ObjectData>& objects, ObjectId idOffset,
+                                       const QString& label);
     void Remove(const QList<ObjectId>& ids, const QString& label);
     // Applies change to each object named (to a group's members too when
     // members is true), keeps text boxes and group boxes in shape, and pushes
@@ -101,9 +108,10 @@ public:
                 const std::function<void(ObjectData&)>& change, bool members = false, int mergeId = -1);
     void Reorder(const QList<ObjectId>& ids, qint32 move);
     // Groups the named top-level objects into one new object; returns its id,
-    // 0 when fewer than two objects were named.
+    // 0 when fewer than two objects were named. A locked object is never
+    // taken into a group: it stays as it is.
     ObjectId Group(const QList<ObjectId>& ids);
-    // Ungroups each named group; returns the members' ids.
+    // Ungroups each named group that is not locked; returns the members' ids.
     QList<ObjectId> Ungroup(const QList<ObjectId>& ids);
     void SetPage(const PageData& page);
 
@@ -121,8 +129,15 @@ public:
 
     // ---- clipboard
     void CopySelection() const;
-    // Pastes copied objects at their own places; returns their ids.
+    // Pastes copied objects at their own places; returns their ids. What is
+    // pasted is a new object of the user's: it comes unlocked, whatever the
+    // object copied was.
     QList<ObjectId> Paste();
+    // What goes onto the clipboard for a selected object: by default the
+    // object itself; a program that shows stand-ins for objects kept
+    // elsewhere copies those objects instead.
+    using ClipboardSource = std::function<ObjectData(const ObjectData&)>;
+    void SetClipboardSource(ClipboardSource source);
 
     // ---- for the undo commands
     struct Raw;
@@ -147,6 +162,7 @@ private:
     WindowState m_window;
     QList<ObjectId> m_selection;
     QUndoStack m_undo;
+    ClipboardSource m_clipboardSource;
 };
 
 } // namespace drawctl
