@@ -52,18 +52,20 @@ constexpr int VisibleHeightTwips = 4635;
 
 } // namespace
 
+// Every sample is a value its style takes as it stands: the check digits
+// of EAN-8 and UPC-E are right, and each PostNet style has its digit count.
 const QList<BarcodeStyle>& BarcodeStyles()
 {
     static const QList<BarcodeStyle> styles = {
         {"EAN-13", "123456765432",
          "European-Article-Number - Allowable characters - Digits 0-9; You must have 12 or 13 digits."},
-        {"EAN-8", "12345678", "European-Article-Number - Allowable characters - Digits 0-9; You must have 7 or 8 digits."},
+        {"EAN-8", "12345670", "European-Article-Number - Allowable characters - Digits 0-9; You must have 7 or 8 digits."},
         {"EAN-128", "EAN-128",
          "Special form of the Code 128 also known as UCC/EAN 128 - Allowable characters - Digits, upper and lower case "
          "characters, standard ASCII symbols."},
         {"UPC-A", "69792911003",
          "Universal Product Code - Allowable characters - Digits 0-9; You must have 11 or 12 digits."},
-        {"UPC-E", "12345678",
+        {"UPC-E", "123456",
          "Universal Product Code - Allowable characters - Digits 0-9; You must have 6, 10, 11 or 12 digits."},
         {"Code 39", "CODE 39",
          "Also known as Code 3 of 9. - Allowable characters - digits 0-9, the letters A-Z (uppercase only), and the "
@@ -83,7 +85,7 @@ const QList<BarcodeStyle>& BarcodeStyles()
          "characters, standard ASCII symbols."},
         {"Code 128C", "987654321", "Char Set C: Optimized for numbers. - Allowable characters - Digits 0-9."},
         {"PostNet5", "10600", Postnet},
-        {"PostNet6", "10600", Postnet},
+        {"PostNet6", "106001", Postnet},
         {"PostNet8", "10600000", Postnet},
         {"PostNet10", "1060010600", Postnet},
         {"PostNet11", "10600106001", Postnet},

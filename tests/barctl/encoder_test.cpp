@@ -105,13 +105,42 @@ TEST(BarcodeEncoder, ValuesAreCheckedAgainstTheirType)
         {1, "1-2", 0},                 {1, "1A", 6},                 {11, "1234567+12", 0},
         {11, "123456712", 0},          {11, "1234567+1", 6},         {15, "123456765432+12345", 0},
         {38, "123456+12", 0},
+        // Lower case is Code 39 Extended's, never read as capitals by Code 39
+        // or Code 93; the Code 128 types take ASCII alone.
+        {8, "abc", 6},                 {8, "CODE 39 -.$/+%", 0},     {8, "CODE*39", 6},
+        {9, "abc", 0},                 {25, "Code 93", 6},           {25, "CODE 93 -.$/+%", 0},
+        {62, "Code 93", 0},            {20, "Caf\xc3\xa9", 6},       {60, "Caf\xc3\xa9", 6},
+        {16, "EAN-\xc3\xa9", 6},        {59, "CODE\xc3\x89", 6},        {20, "Code 128 ~!{}", 0},
     };
     for (const auto& c : cases) {
-        const EncodeResult r = EncodeValue(c.type, QString::fromLatin1(c.value));
+        const EncodeResult r = EncodeValue(c.type, QString::fromUtf8(c.value));
         EXPECT_EQ(r.errorNo, c.error) << TypeNames()[c.type].toStdString() << " \"" << c.value << "\": "
                                       << r.error.toStdString();
         EXPECT_EQ(r.error.isEmpty(), c.error == 0) << c.value;
         EXPECT_EQ(r.geometry.IsEmpty(), c.error != 0) << c.value;
+    }
+}
+
+TEST(BarcodeEncoder, EachPostNetTypeTakesTheDigitCountOfItsName)
+{
+    const struct {
+        int type;
+        int digits;
+    } types[] = {{40, 5}, {41, 6}, {42, 8}, {43, 10}, {44, 11}, {45, 12}};
+    for (const auto& t : types) {
+        for (int length : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
+            const QString value = QString(u'1').repeated(length);
+            const EncodeResult r = EncodeValue(t.type, value);
+            if (length == t.digits) {
+                EXPECT_EQ(r.errorNo, 0) << t.type << " " << length << " " << r.error.toStdString();
+            } else {
+                EXPECT_EQ(r.errorNo, BarcodeError::WrongLength) << t.type << " " << length;
+                EXPECT_EQ(r.error, QStringLiteral("Input wrong length (%1 digits)").arg(t.digits));
+                EXPECT_TRUE(r.geometry.IsEmpty());
+            }
+        }
+        // A letter is refused for what it is, whatever the length.
+        EXPECT_EQ(EncodeValue(t.type, QString(u'1').repeated(t.digits - 1) + u'A').errorNo, BarcodeError::InvalidData);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,15 @@ using namespace drawctl;
 namespace {
 
 constexpr auto InvalidFormat = "Error Creating Barcode the value may be invalid format";
+
+// What zbar reads of a Code 39 Extended symbol, with its full-ASCII shift
+// pairs for lower-case letters read back.
+QString Code39FullAscii(QString read)
+{
+    for (char c = 'A'; c <= 'Z'; ++c)
+        read.replace(QStringLiteral("+") + QChar(c), QString(QChar(c).toLower()));
+    return read;
+}
 
 // The program's canvases as the main window has them: the label view and
 // the master, whose added objects land in lngNewObjId.
@@ -93,14 +103,30 @@ protected:
         return canvas.document().Objects().last().box.size();
     }
 
-    // Nothing failed: the only messages are the control's rejections of a
-    // style's sample value (EAN-8, UPC-E) on the way to the value typed.
+    // Nothing failed and nothing was refused on the way.
     void ExpectNoFailure() const
     {
-        for (const ShownMessage& m : prompts.messages) {
-            EXPECT_EQ(m.style, Prompts::vbOKOnly) << m.prompt.toStdString();
-            EXPECT_NE(m.prompt, InvalidFormat);
-        }
+        for (const ShownMessage& m : prompts.messages)
+            ADD_FAILURE() << "message: " << m.prompt.toStdString();
+    }
+
+    // What a scanner reads of the drawing, exported at 600 dpi and turned
+    // back upright: zbar, or our own reader for PostNet and Code 11.
+    static QStringList Scan(DrawCtl& canvas, const QString& style, int degrees)
+    {
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("label.png"));
+        canvas.ExportBitmap(40, 40, path, 2);
+        const QImage upright = QImage(path).transformed(QTransform().rotate(-degrees));
+        if (style.startsWith(QLatin1String("PostNet")))
+            return ReadPostnet(upright);
+        if (style == QLatin1String("Code 11"))
+            return ReadCode11(upright);
+        QStringList read = ReadBarcodes(upright);
+        if (style == QLatin1String("Code 39 Extended"))
+            for (QString& symbol : read)
+                symbol = Code39FullAscii(symbol);
+        return read;
     }
 
     QByteArray SavedPicture() const
@@ -116,15 +142,6 @@ protected:
     DrawCtl DrawCtl2; // the master
     QPointer<frmBarcode> dialog;
 };
-
-// What zbar reads of a Code 39 Extended symbol, with its full-ASCII shift
-// pairs for lower-case letters read back.
-QString Code39FullAscii(QString read)
-{
-    for (char c = 'A'; c <= 'Z'; ++c)
-        read.replace(QStringLiteral("+") + QChar(c), QString(QChar(c).toLower()));
-    return read;
-}
 
 } // namespace
 
@@ -181,28 +198,17 @@ TEST_F(BarcodeDialog, EachStyleSetsItsTypeSampleAndInfo)
     const int types[] = {13, 10, 16, 34, 37, 8, 9, 20, 59, 60, 61, 40, 41, 42, 43, 44, 45, 25, 1};
     const QList<BarcodeStyle>& styles = BarcodeStyles();
     ASSERT_EQ(styles.size(), 19);
-    QStringList rejected;
     for (int i = 0; i < styles.size(); ++i) {
-        const int before = prompts.messages.size();
         d.cboStyle->setCurrentIndex(i);
         EXPECT_EQ(d.BarCtl->BarCode(), types[i]) << styles[i].name.toStdString();
         EXPECT_EQ(d.cmbBarCode->currentIndex(), types[i]);
         EXPECT_EQ(d.txtBarText->text(), styles[i].sample);
         EXPECT_EQ(d.lblInfo->text(), styles[i].info);
-        if (prompts.messages.size() > before) {
-            // A sample the new type rejects: the control's own message.
-            rejected << styles[i].name;
-            EXPECT_EQ(prompts.messages.last().prompt, d.BarCtl->LastError());
-            EXPECT_EQ(prompts.messages.last().style, Prompts::vbOKOnly);
-            EXPECT_EQ(d.lblResult->text(), d.BarCtl->LastError());
-        } else {
-            EXPECT_EQ(d.BarCtl->LastErrorNo(), 0) << styles[i].name.toStdString();
-            EXPECT_EQ(d.lblResult->text(), "") << styles[i].name.toStdString();
-        }
+        // Every sample is a value of its style.
+        EXPECT_EQ(d.BarCtl->LastErrorNo(), 0) << styles[i].name.toStdString() << ": " << d.BarCtl->LastError().toStdString();
+        EXPECT_EQ(d.lblResult->text(), "") << styles[i].name.toStdString();
     }
-    // Both samples of eight digits have a wrong check digit.
-    EXPECT_EQ(rejected, QStringList({"EAN-8", "UPC-E"}));
-    EXPECT_TRUE(prompts.messages[0].prompt.contains("check digit")) << prompts.messages[0].prompt.toStdString();
+    ExpectNoFailure();
     EXPECT_EQ(styles[2].info.left(34), "Special form of the Code 128 also ");
     EXPECT_TRUE(styles[17].info.startsWith("Full ASCII-Character set.  - "));
     EXPECT_EQ(styles[18].info, QString::fromUtf8("Digits and \u2018-\u2018 ."));
@@ -255,6 +261,50 @@ TEST_F(BarcodeDialog, AnInvalidValueIsNotInsertedAndTheDialogStays)
         EXPECT_EQ(prompts.messages.size(), 2);
         QTest::mouseClick(d.btnSelect[1], Qt::LeftButton);
         EXPECT_TRUE(mainWindow.isEnabled());
+        EXPECT_EQ(DrawCtl2.ActivePage().Objects().Count(), 0);
+    }
+}
+
+TEST_F(BarcodeDialog, EanEightAtEightyPercentIsPlacedWithTheValueOffered)
+{
+    frmBarcode& d = Open();
+    Choose(d.cboStyle, "EAN-8");
+    Choose(d.cboBarSize, "80%");
+    QTest::mouseClick(d.btnSelect[0], Qt::LeftButton);
+    EXPECT_EQ(PlacedSize(DrawCtl2), QSizeF(21, 18));
+    EXPECT_EQ(Scan(DrawCtl2, "EAN-8", 0), QStringList{"EAN-8:12345670"});
+    ExpectNoFailure();
+}
+
+// A value outside the style's characters or, for PostNet, of another digit
+// count is refused as the control says, never encoded as something else.
+TEST_F(BarcodeDialog, AValueTheStyleDoesNotAllowIsRefusedWithTheControlsMessage)
+{
+    const struct {
+        const char* style;
+        const char* value;
+        const char* message;
+    } refused[] = {
+        {"Code 39", "abc", "Invalid character in data (digits 0-9, capital letters A-Z, space and - . $ / + % only)"},
+        {"Code 93", "Code 93", "Invalid character in data (digits 0-9, capital letters A-Z, space and - . $ / + % only)"},
+        {"Code 128", "Caf\u00e9", "Invalid character in data (ASCII characters only)"},
+        {"PostNet5", "123", "Input wrong length (5 digits)"},
+        {"PostNet5", "1234567", "Input wrong length (5 digits)"},
+        {"PostNet6", "10600", "Input wrong length (6 digits)"},
+        {"PostNet12", "1060010600100", "Input wrong length (12 digits)"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.style) + " " + c.value);
+        prompts.messages.clear();
+        frmBarcode& d = Open();
+        Choose(d.cboStyle, c.style);
+        d.txtBarText->setText(QString::fromUtf8(c.value));
+        EXPECT_EQ(d.lblResult->text(), c.message);
+        QTest::mouseClick(d.btnSelect[0], Qt::LeftButton);
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].prompt, InvalidFormat);
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.btnSelect[1], Qt::LeftButton);
         EXPECT_EQ(DrawCtl2.ActivePage().Objects().Count(), 0);
     }
 }
@@ -334,52 +384,52 @@ TEST_F(BarcodeDialog, ThePlacedBarcodeIsAPinnedStretchedPictureOnMasterAndLabel)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-// Every style places a barcode; those zbar reads scan back to their value
-// in all four rotations, rendered at 300 dpi by the drawing's renderer.
-TEST_F(BarcodeDialog, EveryStylePlacesABarcodeThatScansInEveryRotation)
+// Every style's sample, as choosing the style shows it, is placed as it
+// stands and scans back as shown in all four rotations, rendered at 600 dpi
+// by the drawing's renderer; the scanner adds the check digits.
+TEST_F(BarcodeDialog, EveryStylesSamplePlacesABarcodeThatScansInEveryRotation)
 {
     const struct {
         const char* style;
-        const char* value;
-        const char* read; // nullptr: zbar does not read the symbology
+        const char* value; // as the value box shows it
+        const char* read;
+        bool typed = false; // the value is typed over the sample
     } cases[] = {
         {"EAN-13", "123456765432", "EAN-13:1234567654324"},
-        {"EAN-8", "1234567", "EAN-8:12345670"},
+        {"EAN-8", "12345670", "EAN-8:12345670"},
         {"EAN-128", "EAN-128", "CODE-128:EAN-128"},
-        {"EAN-128", "(01)12345678901231", "CODE-128:0112345678901231"},
+        {"EAN-128", "(01)12345678901231", "CODE-128:0112345678901231", true},
         {"UPC-A", "69792911003", "EAN-13:0697929110035"},
         {"UPC-E", "123456", "EAN-13:0012345000065"},
         {"Code 39", "CODE 39", "CODE-39:CODE 39"},
         {"Code 39 Extended", "CODE 39 Ext", "CODE-39:CODE 39 Ext"},
+        {"Code 39 Extended", "abc", "CODE-39:abc", true},
         {"Code 128", "Code 128", "CODE-128:Code 128"},
         {"Code 128A", "CODE 128A", "CODE-128:CODE 128A"},
         {"Code 128B", "Code 128B", "CODE-128:Code 128B"},
         {"Code 128C", "987654321", "CODE-128:987654321"},
-        {"PostNet5", "10600", nullptr},
-        {"PostNet6", "10600", nullptr},
-        {"PostNet8", "10600000", nullptr},
-        {"PostNet10", "1060010600", nullptr},
-        {"PostNet11", "10600106001", nullptr},
-        {"PostNet12", "106001060010", nullptr},
+        {"PostNet5", "10600", "POSTNET:106003"},
+        {"PostNet6", "106001", "POSTNET:1060012"},
+        {"PostNet8", "10600000", "POSTNET:106000003"},
+        {"PostNet10", "1060010600", "POSTNET:10600106006"},
+        {"PostNet11", "10600106001", "POSTNET:106001060015"},
+        {"PostNet12", "106001060010", "POSTNET:1060010600105"},
         {"Code 93", "CODE 93", "CODE-93:CODE 93"},
-        {"Code 11", "1", nullptr},
+        {"Code 11", "1", "CODE-11:113"},
     };
-    QTemporaryDir out;
     for (const auto& c : cases) {
         for (const char* rotation : {"0", "90", "180", "270"}) {
             SCOPED_TRACE(std::string(c.style) + " " + c.value + " at " + rotation);
             DrawCtl2.ActivePage().Objects().Clear();
-            Insert(c.style, c.value, rotation);
+            frmBarcode& d = Open();
+            Choose(d.cboStyle, c.style);
+            if (c.typed)
+                d.txtBarText->setText(QString::fromLatin1(c.value));
+            EXPECT_EQ(d.txtBarText->text(), c.value);
+            Choose(d.cboBarRot, rotation);
+            QTest::mouseClick(d.btnSelect[0], Qt::LeftButton);
             ASSERT_EQ(DrawCtl2.ActivePage().Objects().Count(), 1);
-            if (!c.read)
-                continue;
-            const QString path = out.filePath(QStringLiteral("label.png"));
-            DrawCtl2.ExportBitmap(40, 40, path, 2); // 600 dpi
-            QStringList read = ReadBarcodes(path);
-            if (QLatin1String(c.style) == QLatin1String("Code 39 Extended"))
-                for (QString& symbol : read)
-                    symbol = Code39FullAscii(symbol);
-            EXPECT_EQ(read, QStringList{c.read});
+            EXPECT_EQ(Scan(DrawCtl2, c.style, QString::fromLatin1(rotation).toInt()), QStringList{c.read});
         }
     }
     ExpectNoFailure();

@@ -28,11 +28,22 @@ enum class Rule {
     Gs1,         // GS1-128, application-identifier form only
 };
 
+// The characters a type takes where zint would take more: zint reads lower
+// case as capitals in Code 39, so the barcode would not say what was typed,
+// and writes Code 93 and Code 128 beyond the sets their types allow.
+enum class Chars {
+    Any,    // what zint takes
+    Code39, // digits, capitals, space and - . $ / + %
+    Ascii,  // the ASCII characters
+};
+
 struct TypeEntry {
     const char* name;
     int symbology;   // for Plain; the rule picks it otherwise
     Rule rule;
     int addOn = 0;   // digits of an EAN/UPC add-on: 0, 2 or 5
+    Chars chars = Chars::Any;
+    int digits = 0;  // a value of exactly this many digits, when not 0
 };
 
 const TypeEntry Types[] = {
@@ -44,7 +55,7 @@ const TypeEntry Types[] = {
     {"Code 2OF5 Matrix", BARCODE_C25STANDARD, Rule::Plain}, // zint's standard 2 of 5 is the matrix form
     {"Code 2OF5 DataLogic ", BARCODE_C25LOGIC, Rule::Plain},
     {"Code 2OF5 Industry", BARCODE_C25IND, Rule::Plain},
-    {"Code 39", BARCODE_CODE39, Rule::Plain},
+    {"Code 39", BARCODE_CODE39, Rule::Plain, 0, Chars::Code39},
     {"Code 39 Extended", BARCODE_EXCODE39, Rule::Plain},
     {"EAN-8", 0, Rule::Ean8},
     {"EAN8P2", 0, Rule::Ean8, 2},
@@ -52,16 +63,16 @@ const TypeEntry Types[] = {
     {"EAN-13", 0, Rule::Ean13},
     {"EAN13P2 ", 0, Rule::Ean13, 2},
     {"EAN13P5 ", 0, Rule::Ean13, 5},
-    {"EAN-128", 0, Rule::Ean128},
+    {"EAN-128", 0, Rule::Ean128, 0, Chars::Ascii},
     {"UPC12 ", 0, Rule::UpcA},
     {"CodaBar 2 Widths", BARCODE_CODABAR, Rule::Plain},
     {"CodaBar 18 Widths ", 0, Rule::Unavailable},
-    {"Code 128", BARCODE_CODE128, Rule::Plain},
+    {"Code 128", BARCODE_CODE128, Rule::Plain, 0, Chars::Ascii},
     {"DP Leitcode ", BARCODE_DPLEIT, Rule::Plain},
     {"DP Identcode", BARCODE_DPIDENT, Rule::Plain},
     {"Code 16K", BARCODE_CODE16K, Rule::Plain},
     {"Code 49 ", BARCODE_CODE49, Rule::Plain},
-    {"Code 93", BARCODE_CODE93, Rule::Plain},
+    {"Code 93", BARCODE_CODE93, Rule::Plain, 0, Chars::Code39},
     {"UPC25 ", 0, Rule::Unavailable},
     {"UPCD1 ", 0, Rule::Unavailable},
     {"UPCD2 ", 0, Rule::Unavailable},
@@ -76,12 +87,12 @@ const TypeEntry Types[] = {
     {"UPC-E", 0, Rule::UpcE},
     {"UPCEP2", 0, Rule::UpcE, 2},
     {"UPCEP5", 0, Rule::UpcE, 5},
-    {"PostNet5", BARCODE_POSTNET, Rule::Plain},
-    {"PostNet6", BARCODE_POSTNET, Rule::Plain},
-    {"PostNet8", BARCODE_POSTNET, Rule::Plain},
-    {"PostNet10", BARCODE_POSTNET, Rule::Plain},
-    {"PostNet11", BARCODE_POSTNET, Rule::Plain},
-    {"PostNet12", BARCODE_POSTNET, Rule::Plain},
+    {"PostNet5", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 5},
+    {"PostNet6", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 6},
+    {"PostNet8", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 8},
+    {"PostNet10", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 10},
+    {"PostNet11", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 11},
+    {"PostNet12", BARCODE_POSTNET, Rule::Plain, 0, Chars::Any, 12},
     {"Plessey ", BARCODE_PLESSEY, Rule::Plain},
     {"MSI ", BARCODE_MSI_PLESSEY, Rule::Plain},
     {"SSCC-18 ", BARCODE_NVE18, Rule::Plain},
@@ -96,7 +107,7 @@ const TypeEntry Types[] = {
     {"MaxiCode", BARCODE_MAXICODE, Rule::Plain},
     {"QR-Code ", BARCODE_QRCODE, Rule::Plain},
     {"Code 128A", 0, Rule::Code128A},
-    {"Code 128B", BARCODE_CODE128B, Rule::Plain},
+    {"Code 128B", BARCODE_CODE128B, Rule::Plain, 0, Chars::Ascii},
     {"Code 128C", 0, Rule::Code128C},
     {"Code 93 Full ASCII", BARCODE_CODE93, Rule::Plain},
     {"Australian Post Custom", BARCODE_AUSPOST, Rule::Plain},
@@ -259,10 +270,40 @@ std::variant<ZintInput, ValueError> EanUpcInput(Rule rule, const QString& value)
     }
 }
 
+std::optional<ValueError> CheckChars(Chars chars, const QString& value)
+{
+    switch (chars) {
+    case Chars::Any:
+        return std::nullopt;
+    case Chars::Code39: {
+        static const QString others = QStringLiteral(" -.$/+%");
+        const auto allowed = [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || others.contains(c);
+        };
+        if (std::all_of(value.begin(), value.end(), allowed))
+            return std::nullopt;
+        return ValueError{BarcodeError::InvalidData,
+                          QStringLiteral("Invalid character in data (digits 0-9, capital letters A-Z, space and "
+                                         "- . $ / + % only)")};
+    }
+    case Chars::Ascii:
+        if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 128; }))
+            return std::nullopt;
+        return ValueError{BarcodeError::InvalidData, QStringLiteral("Invalid character in data (ASCII characters only)")};
+    }
+    return std::nullopt;
+}
+
 std::variant<ZintInput, ValueError> ZintInputFor(const TypeEntry& type, const QString& value)
 {
     ZintInput in;
     in.data = value;
+    if (auto e = CheckChars(type.chars, value))
+        return *e;
+    if (type.digits > 0) {
+        if (auto e = CheckDigits(value, {type.digits}, QString::number(type.digits)))
+            return *e;
+    }
     switch (type.rule) {
     case Rule::Unavailable:
         return ValueError{BarcodeError::InvalidOption,
