@@ -237,18 +237,35 @@ TEST_F(BarcodeDialog, TheResultLineFollowsTheValue)
     EXPECT_EQ(d.lblResult->text(), d.BarCtl->LastError());
 }
 
+// A value outside the style's characters or, for PostNet, of another digit
+// count is refused as the control says, never encoded as something else.
 TEST_F(BarcodeDialog, AnInvalidValueIsNotInsertedAndTheDialogStays)
 {
+    const QString code39 =
+        QStringLiteral("Invalid character in data (digits 0-9, capital letters A-Z, space and - . $ / + % only)");
     const struct {
         const char* style;
         const char* value;
-    } invalid[] = {{"EAN-13", "12345A765432"}, {"UPC-A", "697929110"}};
+        QString message; // the result line; empty: the control's own
+    } invalid[] = {
+        {"EAN-13", "12345A765432", {}},
+        {"UPC-A", "697929110", {}},
+        {"Code 39", "abc", code39},
+        {"Code 93", "Code 93", code39},
+        {"Code 128", "Caf\u00e9", "Invalid character in data (ASCII characters only)"},
+        {"PostNet5", "123", "Input wrong length (5 digits)"},
+        {"PostNet5", "1234567", "Input wrong length (5 digits)"},
+        {"PostNet6", "10600", "Input wrong length (6 digits)"},
+        {"PostNet12", "1060010600100", "Input wrong length (12 digits)"},
+    };
     for (const auto& c : invalid) {
+        SCOPED_TRACE(std::string(c.style) + " " + c.value);
         prompts.messages.clear();
         frmBarcode& d = Open();
         Choose(d.cboStyle, c.style);
-        d.txtBarText->setText(QString::fromLatin1(c.value));
-        EXPECT_NE(d.BarCtl->LastErrorNo(), 0) << c.style;
+        d.txtBarText->setText(QString::fromUtf8(c.value));
+        EXPECT_NE(d.BarCtl->LastErrorNo(), 0);
+        EXPECT_EQ(d.lblResult->text(), c.message.isEmpty() ? d.BarCtl->LastError() : c.message);
         QTest::mouseClick(d.btnSelect[0], Qt::LeftButton);
         ASSERT_EQ(prompts.messages.size(), 1) << c.style;
         EXPECT_EQ(prompts.messages[0].prompt, InvalidFormat);
@@ -274,39 +291,6 @@ TEST_F(BarcodeDialog, EanEightAtEightyPercentIsPlacedWithTheValueOffered)
     EXPECT_EQ(PlacedSize(DrawCtl2), QSizeF(21, 18));
     EXPECT_EQ(Scan(DrawCtl2, "EAN-8", 0), QStringList{"EAN-8:12345670"});
     ExpectNoFailure();
-}
-
-// A value outside the style's characters or, for PostNet, of another digit
-// count is refused as the control says, never encoded as something else.
-TEST_F(BarcodeDialog, AValueTheStyleDoesNotAllowIsRefusedWithTheControlsMessage)
-{
-    const struct {
-        const char* style;
-        const char* value;
-        const char* message;
-    } refused[] = {
-        {"Code 39", "abc", "Invalid character in data (digits 0-9, capital letters A-Z, space and - . $ / + % only)"},
-        {"Code 93", "Code 93", "Invalid character in data (digits 0-9, capital letters A-Z, space and - . $ / + % only)"},
-        {"Code 128", "Caf\u00e9", "Invalid character in data (ASCII characters only)"},
-        {"PostNet5", "123", "Input wrong length (5 digits)"},
-        {"PostNet5", "1234567", "Input wrong length (5 digits)"},
-        {"PostNet6", "10600", "Input wrong length (6 digits)"},
-        {"PostNet12", "1060010600100", "Input wrong length (12 digits)"},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(std::string(c.style) + " " + c.value);
-        prompts.messages.clear();
-        frmBarcode& d = Open();
-        Choose(d.cboStyle, c.style);
-        d.txtBarText->setText(QString::fromUtf8(c.value));
-        EXPECT_EQ(d.lblResult->text(), c.message);
-        QTest::mouseClick(d.btnSelect[0], Qt::LeftButton);
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_EQ(prompts.messages[0].prompt, InvalidFormat);
-        EXPECT_TRUE(d.isVisible());
-        QTest::mouseClick(d.btnSelect[1], Qt::LeftButton);
-        EXPECT_EQ(DrawCtl2.ActivePage().Objects().Count(), 0);
-    }
 }
 
 TEST_F(BarcodeDialog, CreateBarcodeSavesTheLivePicture)
