@@ -346,9 +346,12 @@ void LabelProject::openFieldTables()
 void LabelProject::finishLoading(const QString& strFileName)
 {
     const ProjectControls& c = controls();
-    const QString caption = QStringLiteral("Marquill ") + MainModule::sheetLayout.strLabelCode;
-    c.window->setWindowTitle(ProjectFiles::IsWorkingCopy(strFileName) ? caption
-                                                                      : caption + QStringLiteral(" ") + strFileName);
+    const QString code = MainModule::sheetLayout.strLabelCode;
+    const QString caption = QStringLiteral("Marquill ") + code;
+    const bool unsaved = ProjectFiles::IsWorkingCopy(strFileName);
+    c.window->setWindowTitle(unsaved ? caption : caption + QStringLiteral(" ") + strFileName);
+    // The status bar names the project now open, never one before it.
+    m_host.SetStatusText(unsaved ? caption : QStringLiteral("Marquill ") + strFileName + QStringLiteral(" ") + code);
     m_host.ShowProgress(0, 0);
     m_host.MenuEnable(true);
     m_host.DrawEnable(true);
@@ -569,6 +572,7 @@ void LabelProject::closeToEmptyEditor()
         }
         m_shownPageUnread = false;
         controls().window->setWindowTitle(QStringLiteral("Marquill "));
+        m_host.SetStatusText(QString());
         m_host.MenuEnable(false);
         controls().DrawCtl1->hide();
         controls().DrawCtl2->hide();

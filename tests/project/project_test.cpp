@@ -3,6 +3,7 @@
 #include "core/main_module.h"
 #include "core/sheet_layout.h"
 #include "drawctl/widgets/drawctl.h"
+#include "editor/StatusPathLabel.h"
 #include "editor/frmMain.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
@@ -231,6 +232,33 @@ TEST_F(ProjectWindow, CloseQuestionAnswers)
     EXPECT_FALSE(MainModule::blProjectOpen);
     EXPECT_EQ(TableRows(projectPath, QStringLiteral("PicTable")).value(0),
               QStringLiteral("1|Master|<null>|drawing[1:Shop,2:Extra]"));
+}
+
+TEST_F(ProjectWindow, TheStatusBarNamesTheProjectOpenAndNothingOfAClosedOne)
+{
+    const auto* status = window->findChild<StatusPathLabel*>(QStringLiteral("StatusBar1Panel1"));
+    ASSERT_NE(status, nullptr);
+    const QString shelf = app.file(QStringLiteral("shelf.lbl"));
+    const QString addresses = app.file(QStringLiteral("addresses.lbl"));
+    WriteProject(addresses, {{{"Street"}}});
+
+    open(projectPath);
+    EXPECT_EQ(status->fullText(), QStringLiteral("Marquill ") + projectPath + QStringLiteral(" QV221"));
+    prompts.fileAnswers.enqueue(shelf);
+    window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    EXPECT_EQ(status->fullText(), QStringLiteral("Marquill ") + shelf + QStringLiteral(" QV221"));
+
+    // Another project opened over it, then closed: the name follows, then goes.
+    prompts.messageAnswers.enqueue(Prompts::vbOK);
+    open(addresses);
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Marquill QV221 ") + addresses);
+    EXPECT_EQ(status->fullText(), QStringLiteral("Marquill ") + addresses + QStringLiteral(" QV221"));
+    prompts.messageAnswers.enqueue(Prompts::vbOK);
+    window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
+    ASSERT_FALSE(MainModule::blProjectOpen);
+    EXPECT_EQ(status->fullText(), QString());
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }
 
 TEST_F(ProjectWindow, UnchangedProjectAsksOnlyWhetherToClose)
