@@ -305,6 +305,7 @@ void ColorPicker::DropDown()
     const int screenBottom = onScreen ? onScreen->geometry().top() + onScreen->geometry().height() : INT_MAX;
     palette.move(PalettePosition(control, palette.size(), screenBottom));
     palette.exec();
+    m_paletteCanceled = palette.IsCanceled;
     if (!palette.IsCanceled)
         m_color = palette.SelectedColor;
     update();

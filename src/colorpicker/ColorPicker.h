@@ -96,6 +96,10 @@ public:
     // Drops the palette down, as a release on the control does; the colour
     // becomes the palette's choice unless it was cancelled.
     void DropDown();
+    // Whether the palette last dropped down was dismissed without a choice
+    // (Escape, a click outside it, a cancelled colour dialog). A Click
+    // handler that applies Color to something else checks it first.
+    bool PaletteCanceled() const { return m_paletteCanceled; }
 
     // Where the palette goes: below the control, or above it when it would
     // reach below the screen's bottom edge. Screen pixels.
@@ -156,4 +160,5 @@ private:
     QRect m_swatchRect;
     bool m_focused = false;
     bool m_buttonPressed = false;
+    bool m_paletteCanceled = false;
 };

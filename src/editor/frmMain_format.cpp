@@ -184,7 +184,9 @@ void frmMain::ColorPicker1_Click()
         return;
     Guarded(QStringLiteral("ColorPicker1_Click"), ErrorOrigin::MainWindow, [&] {
         EndPolygonDraw();
-        if (!DrawAdapter::SelectionExists2())
+        // A dismissed palette leaves the selection as it is: the picker's
+        // colour is the one shown for the object last clicked, not a choice.
+        if (ColorPicker1->PaletteCanceled() || !DrawAdapter::SelectionExists2())
             return;
         const uint32_t chosen = ColorPicker1->Color();
         // For a text the fill colour is the colour of its letters.

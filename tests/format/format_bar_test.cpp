@@ -122,6 +122,46 @@ TEST_F(FormatBar, PickerBlackBecomesNearBlackOtherColoursStayAsChosen)
     EXPECT_EQ(window->ColorPicker1->Color(), 0x00FF00u);
 }
 
+TEST_F(FormatBar, ADismissedPaletteChangesNothing)
+{
+    // The picker shows the brown of the text clicked last; then a band takes
+    // in every object.
+    shop.Fill().setFillColor(0x2A2AA5);
+    pick(shop);
+    ASSERT_EQ(window->ColorPicker1->Color(), 0x2A2AA5u);
+    sale.AddToSelection();
+    box.AddToSelection();
+    const uint32_t saleColour = sale.Fill().FillColor();
+    const uint32_t boxColour = box.Fill().FillColor();
+
+    const auto dismissWith = [&](const std::function<void(frmColorPalette&)>& dismiss) {
+        QTimer::singleShot(0, [&] {
+            frmColorPalette* palette = ShownWindow<frmColorPalette>();
+            ASSERT_NE(palette, nullptr);
+            dismiss(*palette);
+            if (palette->isVisible())
+                palette->hide();
+        });
+        ColorPicker* picker = window->ColorPicker1;
+        QTest::mouseClick(picker, Qt::LeftButton, {}, picker->SwatchRect().center());
+    };
+    dismissWith([](frmColorPalette& palette) { QTest::keyClick(&palette, Qt::Key_Escape); });
+    dismissWith([](frmColorPalette& palette) {
+        const QPoint outside(palette.width() + 10, 5);
+        QTest::mousePress(&palette, Qt::LeftButton, {}, outside);
+        QTest::mouseRelease(&palette, Qt::LeftButton, {}, outside);
+    });
+    EXPECT_EQ(sale.Fill().FillColor(), saleColour);
+    EXPECT_EQ(box.Fill().FillColor(), boxColour);
+    EXPECT_EQ(shop.Fill().FillColor(), 0x2A2AA5u);
+    EXPECT_EQ(window->ColorPicker1->Color(), 0x2A2AA5u);
+
+    // A colour chosen afterwards reaches all of them.
+    pickColour(RedCell);
+    for (const drawctl::DrawObject* object : {&shop, &sale, &box})
+        EXPECT_EQ(object->Fill().FillColor(), 0x0000FFu);
+}
+
 TEST_F(FormatBar, PickerWithNoProjectOpenDoesNothing)
 {
     ASSERT_TRUE(window->closeProject(0));
