@@ -24,13 +24,6 @@ protected:
         return palette;
     }
 
-    // Comes onto a cell from the palette's corner, presses and releases there.
-    static void Click(frmColorPalette& palette, int cell)
-    {
-        QTest::mouseMove(&palette, QPoint(1, 1));
-        ClickCell(palette, cell);
-    }
-
     TempAppDir app;
     ScriptedPrompts prompts;
 };
@@ -101,7 +94,7 @@ TEST_F(Palette, NormalColoursRowByRow)
 TEST_F(Palette, ChoosingAColourCellClosesWithIt)
 {
     auto palette = Open();
-    Click(*palette, 19);
+    ClickCell(*palette, 19);
     EXPECT_FALSE(palette->isVisible());
     EXPECT_FALSE(palette->IsCanceled);
     EXPECT_EQ(palette->SelectedColor, 0x0000FFu);
@@ -111,7 +104,7 @@ TEST_F(Palette, DefaultButtonGivesTheDefaultColour)
 {
     ColorPalette::lngPalDefaultColor = 0x123456;
     auto palette = Open();
-    Click(*palette, 1);
+    ClickCell(*palette, 1);
     EXPECT_FALSE(palette->IsCanceled);
     EXPECT_EQ(palette->SelectedColor, 0x123456u);
 }
@@ -119,7 +112,7 @@ TEST_F(Palette, DefaultButtonGivesTheDefaultColour)
 TEST_F(Palette, SystemModeNamesTheSystemColours)
 {
     auto palette = Open();
-    Click(*palette, 59);
+    ClickCell(*palette, 59);
     EXPECT_TRUE(palette->isVisible());
     EXPECT_TRUE(palette->SystemMode());
     EXPECT_EQ(palette->CellColor(2), 0x80000000u);
@@ -131,14 +124,14 @@ TEST_F(Palette, SystemModeNamesTheSystemColours)
     EXPECT_EQ(palette->CellTip(27), QString());
 
     // "System" again changes nothing; "Normal" goes back.
-    Click(*palette, 59);
+    ClickCell(*palette, 59);
     EXPECT_TRUE(palette->SystemMode());
-    Click(*palette, 58);
+    ClickCell(*palette, 58);
     EXPECT_FALSE(palette->SystemMode());
     EXPECT_EQ(palette->CellColor(2), 0xFFFFFFu);
 
-    Click(*palette, 59);
-    Click(*palette, 2);
+    ClickCell(*palette, 59);
+    ClickCell(*palette, 2);
     EXPECT_FALSE(palette->IsCanceled);
     EXPECT_EQ(palette->SelectedColor, 0x80000000u);
 }
@@ -146,8 +139,8 @@ TEST_F(Palette, SystemModeNamesTheSystemColours)
 TEST_F(Palette, SystemCellsPastTheTableChooseWhite)
 {
     auto palette = Open();
-    Click(*palette, 59);
-    Click(*palette, 40);
+    ClickCell(*palette, 59);
+    ClickCell(*palette, 40);
     EXPECT_EQ(palette->SelectedColor, 0xFFFFFFu);
 }
 
@@ -217,7 +210,7 @@ TEST_F(Palette, NinthCustomColourOverwritesSlotOne)
         prompts.colorAnswers.enqueue(QColor(i, 0, 0));
     for (int i = 1; i <= 9; ++i) {
         auto palette = Open();
-        Click(*palette, 60);
+        ClickCell(*palette, 60);
         EXPECT_FALSE(palette->isVisible());
         EXPECT_FALSE(palette->IsCanceled);
         EXPECT_EQ(palette->SelectedColor, static_cast<uint32_t>(i));
@@ -239,7 +232,7 @@ TEST_F(Palette, CustomCellsNeverFilledAreWhiteAndChooseWhite)
     auto palette = Open();
     EXPECT_EQ(palette->CellColor(50), 0x0000FFu);
     EXPECT_EQ(palette->CellColor(51), 0xFFFFFFu);
-    Click(*palette, 52);
+    ClickCell(*palette, 52);
     EXPECT_FALSE(palette->IsCanceled);
     EXPECT_EQ(palette->SelectedColor, 0xFFFFFFu);
 }
@@ -247,7 +240,7 @@ TEST_F(Palette, CustomCellsNeverFilledAreWhiteAndChooseWhite)
 TEST_F(Palette, CancellingTheColourDialogClosesAsCancelled)
 {
     auto palette = Open();
-    Click(*palette, 60);
+    ClickCell(*palette, 60);
     EXPECT_FALSE(palette->isVisible());
     EXPECT_TRUE(palette->IsCanceled);
     EXPECT_EQ(palette->SelectedColor, 0xFFFFFFFFu);
@@ -257,7 +250,7 @@ TEST_F(Palette, CancellingTheColourDialogClosesAsCancelled)
 TEST_F(Palette, TipShowsOnTheShowTimerAndHidesOnTheHideTimer)
 {
     auto palette = Open();
-    Click(*palette, 59);
+    ClickCell(*palette, 59);
     QTest::mouseMove(palette.get(), CellCentre(*palette, 2));
     const QTimer& show = palette->ShowTipTimer();
     const QTimer& hide = palette->HideTipTimer();

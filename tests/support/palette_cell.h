@@ -16,10 +16,13 @@ inline QPoint CellCentre(const frmColorPalette& palette, int cell)
     return QPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2);
 }
 
-// Moves onto a palette's cell, presses and releases there.
+// Moves onto a palette's cell from a corner outside every cell, presses and
+// releases there. Coming in from outside makes the cell hot even when the
+// pointer was left standing on it by an earlier test.
 inline void ClickCell(frmColorPalette& palette, int cell)
 {
     const QPoint at = CellCentre(palette, cell);
+    QTest::mouseMove(&palette, QPoint(1, 1));
     QTest::mouseMove(&palette, at);
     QTest::mousePress(&palette, Qt::LeftButton, {}, at);
     QTest::mouseRelease(&palette, Qt::LeftButton, {}, at);
