@@ -694,6 +694,12 @@ void frmMain::MenuEnable(bool enabled)
         for (QAction* button : Toolbar3->actions())
             button->setEnabled(enabled);
         Toolbar3->setEnabled(enabled);
+        // A loaded drawing brings its own grid: the marks show it.
+        if (enabled && !DrawAdapter::pdEnv.IsNothing()) {
+            mnuViewGridShow->setChecked(DrawAdapter::pdEnv.ShowGrid());
+            mnuViewGridHide->setChecked(!DrawAdapter::pdEnv.ShowGrid());
+            mnuViewGridSnap->setChecked(DrawAdapter::pdEnv.SnapToGrid());
+        }
     });
 }
 

@@ -132,8 +132,10 @@ TEST_F(ZoomAndGrid, GridMenuMarksShowHideAndSnap)
     QAction* show = action("mnuViewGridShow");
     QAction* hide = action("mnuViewGridHide");
     QAction* snap = action("mnuViewGridSnap");
-    ASSERT_TRUE(show->isChecked());
-    ASSERT_FALSE(hide->isChecked());
+    // The marks start from the master's own grid.
+    ASSERT_EQ(show->isChecked(), env.ShowGrid());
+    ASSERT_EQ(hide->isChecked(), !env.ShowGrid());
+    ASSERT_EQ(snap->isChecked(), env.SnapToGrid());
 
     hide->trigger();
     EXPECT_FALSE(env.ShowGrid());
@@ -184,4 +186,27 @@ TEST_F(ZoomAndGrid, GridDialogFromTheMenuSetsTheGridAndTheMarks)
     // The label view keeps its own grid.
     EXPECT_EQ(labelView.ShowGrid(), labelGrid);
     EXPECT_EQ(labelView.SnapToGrid(), labelSnap);
+}
+
+TEST_F(ZoomAndGrid, TheGridMarksFollowTheGridStoredWithTheProject)
+{
+    // Snapping on and the grid hidden, saved with the project.
+    const drawctl::Environment env = window->DrawCtl2->ActiveWindow().Environment();
+    env.setSnapToGrid(true);
+    env.setShowGrid(false);
+    action("mnuFileSave")->trigger();
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    ASSERT_TRUE(window->closeProject(0));
+
+    // The program started again, the project opened.
+    window = std::make_unique<frmMain>();
+    window->show();
+    EXPECT_FALSE(action("mnuViewGridSnap")->isChecked());
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("shelf.lbl")));
+    action("mnuFileOpen")->trigger();
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    ASSERT_TRUE(window->DrawCtl2->ActiveWindow().Environment().SnapToGrid());
+    EXPECT_TRUE(action("mnuViewGridSnap")->isChecked());
+    EXPECT_FALSE(action("mnuViewGridShow")->isChecked());
+    EXPECT_TRUE(action("mnuViewGridHide")->isChecked());
 }
