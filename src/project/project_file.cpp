@@ -10,6 +10,7 @@
 #include "core/sheet_layout.h"
 #include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
+#include "mergedb/merge_storage.h"
 #include "printing/preview_state.h"
 #include "printing/print_settings.h"
 #include "project/label_project.h"
@@ -301,6 +302,12 @@ void LabelProject::GetPaperDetail()
             MergeDb::connectDbFilename(layout.strLinkDbFilename);
             controls().mnuDbLoad->setEnabled(!MergeDb::blDbConnected);
         } else {
+            // A database still connected belongs to the project before: this
+            // one has none, so no field of it can be inserted here.
+            if (MergeDb::blDbConnected) {
+                MergeDb::ADODisconnect();
+                m_host.MenuDbEnable(false);
+            }
             controls().mnuDbLoad->setEnabled(true);
         }
     });
@@ -354,6 +361,9 @@ void LabelProject::finishLoading(const QString& strFileName)
     m_host.SetStatusText(unsaved ? caption : QStringLiteral("Marquill ") + strFileName + QStringLiteral(" ") + code);
     m_host.ShowProgress(0, 0);
     m_host.MenuEnable(true);
+    // The field commands follow the page shown, whichever page the load
+    // started from.
+    m_host.MenuFieldEnable(intCurSelectTab == 1);
     m_host.DrawEnable(true);
     for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
         canvas->UpdateView();
@@ -553,6 +563,8 @@ bool LabelProject::closeProject(int16_t intCloseType)
 
         controls().window->setWindowTitle(QStringLiteral("Marquill "));
         if (MergeDb::blDbConnected) {
+            // The merge database goes with the project that linked it.
+            MergeDb::ADODisconnect();
             m_host.MenuDbEnable(false);
             controls().mnuDbLoad->setEnabled(false);
         }

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -352,4 +353,61 @@ TEST_F(InsertCommands, OpenAsksWithThePreviewDialog)
     EXPECT_TRUE(asked.hook);
     EXPECT_EQ(asked.owner, window.get());
     EXPECT_FALSE(MainModule::blProjectOpen) << "Open closes the project first; cancelling leaves none open";
+}
+
+TEST_F(InsertCommands, AfterEveryLoadTheFieldCommandsFollowThePageShown)
+{
+    window->btnMovePage[2]->click();
+    ASSERT_FALSE(action("mnuInsertSerialNum")->isEnabled());
+    // Opened again from a label, the project shows its master.
+    prompts.fileAnswers.enqueue(projectPath);
+    action("mnuFileOpen")->trigger();
+    ASSERT_TRUE(window->DrawCtl2->isVisible());
+    EXPECT_TRUE(action("mnuInsertSerialNum")->isEnabled());
+    EXPECT_TRUE(action("mnuInsertDateTime")->isEnabled());
+    EXPECT_FALSE(action("mnuDbInsertField")->isEnabled());
+}
+
+TEST_F(InsertCommands, TheMergeDatabaseFollowsTheProjectThatIsOpen)
+{
+    const QString database = MakeMergeDatabase(QStringLiteral("people.mdb"), {"Name"}, {{"Ada"}});
+    const QString linked = app.file(QStringLiteral("linked.lbl"));
+    WriteProject(linked, {{{"Shop"}}, {{"Pears"}}});
+    {
+        ADODB::Connection cnn;
+        cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + linked);
+        ADODB::Recordset detail;
+        detail.Open(QStringLiteral("PicDetail"), cnn, ADODB::adOpenKeyset, ADODB::adLockOptimistic);
+        detail.Fields()["DbFilename"] = database;
+        detail.Update();
+        detail.Close();
+        cnn.Close();
+    }
+    const QString unlinked = app.file(QStringLiteral("plain.lbl"));
+    WriteProject(unlinked, {{{"Shop"}}});
+
+    struct Step {
+        QString project;
+        bool connected;
+    };
+    for (const Step& step : {Step{linked, true}, Step{unlinked, false}, Step{linked, true}, Step{projectPath, false}}) {
+        SCOPED_TRACE(step.project.toStdString());
+        prompts.fileAnswers.enqueue(step.project);
+        action("mnuFileOpen")->trigger();
+        ASSERT_TRUE(MainModule::blProjectOpen);
+        EXPECT_EQ(MergeDb::blDbConnected, step.connected);
+        EXPECT_EQ(action("mnuDbInsertField")->isEnabled(), step.connected);
+        EXPECT_EQ(action("mnuDbDataEdit")->isEnabled(), step.connected);
+        EXPECT_EQ(action("mnuDbLoad")->isEnabled(), !step.connected);
+    }
+
+    // A database loaded by hand goes with its project when that closes.
+    MergeDb::connectDbFilename(database);
+    ASSERT_TRUE(action("mnuDbInsertField")->isEnabled());
+    action("mnuFileClose")->trigger();
+    EXPECT_FALSE(MergeDb::blDbConnected);
+    prompts.fileAnswers.enqueue(unlinked);
+    action("mnuFileOpen")->trigger();
+    EXPECT_FALSE(action("mnuDbInsertField")->isEnabled());
+    EXPECT_TRUE(action("mnuInsertSerialNum")->isEnabled());
 }
