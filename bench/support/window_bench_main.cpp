@@ -4,6 +4,8 @@
 
 #include "core/prompts.h"
 
+#include "runtime/clock.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,8 @@ public:
 
 int main(int argc, char** argv)
 {
+    // As the program starts.
+    Runtime::SettleTimeZone();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     NoQuestions noQuestions;

@@ -4,11 +4,13 @@
 #include "core/main_module.h"
 #include "editor/frmMain.h"
 #include "project/frmWizard.h"
+#include "runtime/clock.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Runtime::SettleTimeZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marquill"));
 

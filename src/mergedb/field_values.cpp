@@ -9,6 +9,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -61,6 +62,179 @@ const std::vector<DatePattern>& DatePatterns()
     return patterns;
 }
 
+// What the user's locale writes numbers with, asked of the locale once:
+// a table's values are read and written thousands at a time, and every
+// question put to the system's locale takes a lock and a lookup.
+struct NumberConventions {
+    QString localeName;
+    QString currencySymbol;
+    QChar decimalPoint;
+    // Digits 0-9, "-" and "+" for the signs, "e" for the exponent and a
+    // one-character decimal point: numbers read and write as in C, the
+    // decimal point apart.
+    bool plain = false;
+};
+
+const NumberConventions& Conventions()
+{
+    static NumberConventions conventions;
+    const QLocale locale;
+    const QString name = locale.bcp47Name();
+    if (!conventions.localeName.isEmpty() && conventions.localeName == name)
+        return conventions;
+    conventions.localeName = name;
+    conventions.currencySymbol = locale.currencySymbol();
+    const QString point = locale.decimalPoint();
+    conventions.decimalPoint = point.size() == 1 ? point.front() : QChar();
+    conventions.plain = point.size() == 1 && locale.zeroDigit() == QLatin1String("0") &&
+                        locale.negativeSign() == QLatin1String("-") && locale.positiveSign() == QLatin1String("+") &&
+                        locale.exponential() == QLatin1String("e");
+    return conventions;
+}
+
+// Digits, perhaps with the locale's decimal point between them: the form a
+// stored number loads as. Read as the locale reads it, without asking it.
+std::optional<double> PlainNumber(QStringView text, QChar decimalPoint)
+{
+    if (text.isEmpty() || text.size() > 300)
+        return std::nullopt;
+    QByteArray latin(text.size(), Qt::Uninitialized);
+    bool point = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            latin[i] = char(c.unicode());
+        } else if (!point && !decimalPoint.isNull() && c == decimalPoint && i > 0 && i + 1 < text.size()) {
+            point = true;
+            latin[i] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+    if (error != std::errc() || end != latin.constData() + latin.size())
+        return std::nullopt;
+    return value;
+}
+
+// A date or time pattern of numbers, names of months and days, an AM/PM
+// marker and punctuation ("M/d/yyyy", "d MMM yyyy", "h:mm:ss AP"), taken
+// apart once and written by hand: QLocale takes its pattern apart again for
+// every value it writes, and a table's dates are written thousands at a
+// time. Any other pattern (quoted text, a zone), or a locale that writes
+// other digits than 0-9, is left to QLocale.
+class NumericPattern {
+public:
+    NumericPattern() = default;
+    NumericPattern(const QString& pattern, const QLocale& locale) : m_pattern(pattern), m_locale(locale)
+    {
+        m_plain = locale.zeroDigit() == QLatin1String("0");
+        const bool twelveHours = pattern.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+        for (qsizetype i = 0; i < pattern.size() && m_plain;) {
+            const QChar c = pattern[i];
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern[i + run] == c)
+                ++run;
+            const char letter = c.toLatin1();
+            Token token{Kind::Literal, int(run), {}};
+            switch (letter) {
+            case 'd': token.kind = run <= 2 ? Kind::Day : Kind::DayName; break;
+            case 'M': token.kind = run <= 2 ? Kind::Month : Kind::MonthName; break;
+            case 'y': token.kind = Kind::Year; break;
+            case 'h': token.kind = twelveHours ? Kind::Hour12 : Kind::Hour24; break;
+            case 'H': token.kind = Kind::Hour24; break;
+            case 'm': token.kind = Kind::Minute; break;
+            case 's': token.kind = Kind::Second; break;
+            case 'A':
+            case 'a': {
+                const bool upper = letter == 'A';
+                token.kind = Kind::AmPm;
+                token.text = upper ? locale.amText().toUpper() : locale.amText().toLower();
+                token.count = upper ? 1 : 0;
+                m_pm = upper ? locale.pmText().toUpper() : locale.pmText().toLower();
+                run = 1;
+                if (i + 1 < pattern.size() && pattern[i + 1] == QChar(upper ? u'P' : u'p'))
+                    run = 2;
+                break;
+            }
+            default:
+                if (c.isLetter() || c == QLatin1Char('\''))
+                    m_plain = false;
+                token.text = QString(run, c);
+                break;
+            }
+            const bool named = token.kind == Kind::DayName || token.kind == Kind::MonthName;
+            const bool counted = token.kind != Kind::Literal && token.kind != Kind::AmPm && !named;
+            if (counted && (run > 2 && !(token.kind == Kind::Year && run == 4)))
+                m_plain = false;
+            if (named && run > 4)
+                m_plain = false;
+            if (named && m_names.isEmpty()) {
+                // Short names, then long ones: months from January, days from Monday.
+                for (QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+                    for (int month = 1; month <= 12; ++month)
+                        m_names.append(locale.monthName(month, format));
+                    for (int day = 1; day <= 7; ++day)
+                        m_names.append(locale.dayName(day, format));
+                }
+            }
+            if (token.kind == Kind::Year && run != 2 && run != 4)
+                m_plain = false;
+            m_tokens.push_back(token);
+            i += run;
+        }
+    }
+
+    QString Write(const QDate& date, const QTime& time) const
+    {
+        if (!m_plain || (date.isValid() && (date.year() < 1 || date.year() > 9999)))
+            return date.isValid() ? m_locale.toString(date, m_pattern) : m_locale.toString(time, m_pattern);
+        QString text;
+        text.reserve(24);
+        auto number = [&](int value, int digits) {
+            if (digits == 2 && value < 10)
+                text += QLatin1Char('0');
+            text += QString::number(value);
+        };
+        for (const Token& token : m_tokens) {
+            switch (token.kind) {
+            case Kind::Literal: text += token.text; break;
+            case Kind::Day: number(date.day(), token.count); break;
+            case Kind::DayName: text += m_names.at((token.count == 4 ? 19 : 0) + 11 + date.dayOfWeek()); break;
+            case Kind::MonthName: text += m_names.at((token.count == 4 ? 19 : 0) + date.month() - 1); break;
+            case Kind::Month: number(date.month(), token.count); break;
+            case Kind::Year:
+                if (token.count == 2)
+                    number(date.year() % 100, 2);
+                else
+                    text += QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+                break;
+            case Kind::Hour12: number(time.hour() % 12 == 0 ? 12 : time.hour() % 12, token.count); break;
+            case Kind::Hour24: number(time.hour(), token.count); break;
+            case Kind::Minute: number(time.minute(), token.count); break;
+            case Kind::Second: number(time.second(), token.count); break;
+            case Kind::AmPm: text += time.hour() < 12 ? token.text : m_pm; break;
+            }
+        }
+        return text;
+    }
+
+private:
+    enum class Kind { Literal, Day, DayName, Month, MonthName, Year, Hour12, Hour24, Minute, Second, AmPm };
+    struct Token {
+        Kind kind;
+        int count;
+        QString text;
+    };
+    QString m_pattern;
+    QLocale m_locale;
+    bool m_plain = false;
+    std::vector<Token> m_tokens;
+    QString m_pm;
+    QStringList m_names;
+};
+
 QString Quoted(const QString& text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -84,7 +258,8 @@ std::optional<double> ReadNumber(const QString& raw)
         text = text.mid(1, text.size() - 2).trimmed();
     }
     const QLocale locale;
-    const QString symbol = locale.currencySymbol();
+    const NumberConventions& conventions = Conventions();
+    const QString& symbol = conventions.currencySymbol;
     auto takeSymbol = [&] {
         if (symbol.isEmpty())
             return;
@@ -109,7 +284,13 @@ std::optional<double> ReadNumber(const QString& raw)
     if (text.isEmpty() || isSign(text.front()) || (negative && !sign.isNull()))
         return std::nullopt;
     bool ok = false;
-    double value = locale.toDouble(text, &ok);
+    double value = 0;
+    if (const std::optional<double> plain = PlainNumber(text, conventions.decimalPoint)) {
+        value = *plain;
+        ok = true;
+    }
+    if (!ok)
+        value = locale.toDouble(text, &ok);
     if (!ok)
         value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
@@ -134,19 +315,21 @@ QString DateText(const QDateTime& moment)
 {
     // The patterns, worked out once per locale.
     static QString localeName;
-    static QString datePattern;
-    static QString clockPattern;
+    static NumericPattern datePattern;
+    static NumericPattern clockPattern;
     const QLocale locale;
-    if (localeName != locale.bcp47Name() || datePattern.isEmpty()) {
+    if (localeName != locale.bcp47Name() || localeName.isEmpty()) {
         localeName = locale.bcp47Name();
-        datePattern = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
-        clockPattern = Runtime::LongTimePattern(locale);
+        datePattern = NumericPattern(WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)), locale);
+        clockPattern = NumericPattern(Runtime::LongTimePattern(locale), locale);
     }
-    const QString clock = locale.toString(moment.time(), clockPattern);
-    if (moment.date() == Runtime::ZeroDate)
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    const QString clock = clockPattern.Write(QDate(), time);
+    if (date == Runtime::ZeroDate)
         return clock;
-    QString text = locale.toString(moment.date(), datePattern);
-    if (moment.time() != QTime(0, 0))
+    QString text = datePattern.Write(date, QTime());
+    if (time != QTime(0, 0))
         text += QLatin1Char(' ') + clock;
     return text;
 }
@@ -222,9 +405,23 @@ QString LoadedText(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: {
+        const double number = value.toDouble();
+        const NumberConventions& conventions = Conventions();
+        if (conventions.plain && std::isfinite(number)) {
+            // Fifteen significant digits as the locale writes them, without
+            // a thousands separator: C's form with the locale's point.
+            char digits[32];
+            const auto written = std::to_chars(digits, digits + sizeof digits, number, std::chars_format::general, 15);
+            if (written.ec == std::errc()) {
+                QString text = QString::fromLatin1(digits, written.ptr - digits);
+                if (conventions.decimalPoint != QLatin1Char('.'))
+                    text.replace(QLatin1Char('.'), conventions.decimalPoint);
+                return text;
+            }
+        }
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(value.toDouble(), 'g', 15);
+        return locale.toString(number, 'g', 15);
     }
     case QMetaType::QByteArray:
         return QString::fromUtf8(value.toByteArray());

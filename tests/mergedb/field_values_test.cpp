@@ -5,7 +5,10 @@
 
 #include "mergedb/field_values.h"
 
+#include "runtime/date_format.h"
+
 #include <QDateTime>
+#include <QRegularExpression>
 
 using namespace MergeDb;
 using FieldValues = MergeDbTest;
@@ -112,4 +115,67 @@ TEST_F(FieldValues, StoredValuesByType)
     }
     clsField text;
     EXPECT_EQ(StoredValue(text, ""), QVariant(QString()));
+}
+
+// Amounts load in the locale's own form and read back as the same number,
+// whatever the locale writes them with.
+TEST_F(FieldValues, AmountsLoadAndReadBackInTheLocalesOwnForm)
+{
+    const double amounts[] = {0,      1,        -1,       12.25,     1234.5,      -0.0001,        1e15,
+                              1e16,   123456789012345.0,  0.1 + 0.2, 1e-5,        -2.5e-7,        7e22,
+                              1.0 / 3, 922337203685477.5807, 32767,  -123456.789, 0.000123456789, 5e-324};
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Arabic, QLocale::Egypt),
+                                  QLocale::c()}) {
+        QLocale::setDefault(locale);
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (double amount : amounts) {
+            const QString text = LoadedText(QVariant(amount));
+            EXPECT_EQ(text, plain.toString(amount, 'g', 15)) << qPrintable(locale.name()) << " " << amount;
+            if (locale.negativeSign() != QLatin1String("-"))
+                continue; // read with a plain minus only
+            const std::optional<double> back = ReadNumber(text);
+            ASSERT_TRUE(back.has_value()) << qPrintable(locale.name()) << " " << qPrintable(text);
+            EXPECT_EQ(*back, plain.toDouble(text)) << qPrintable(locale.name()) << " " << qPrintable(text);
+        }
+    }
+    // Read as the locale reads them: a German "1.234" is a thousand and more.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ReadNumber("1.234"), 1234);
+    EXPECT_EQ(ReadNumber("12,25"), 12.25);
+    EXPECT_EQ(ReadNumber("12.25"), 12.25);
+    EXPECT_EQ(ReadNumber("-7"), -7);
+}
+
+// Dates load as the locale writes them, in every locale's own pattern.
+TEST_F(FieldValues, DatesLoadInTheLocalesOwnPattern)
+{
+    const QDateTime moments[] = {QDateTime(QDate(2024, 5, 17), QTime(9, 30)),
+                                 QDateTime(QDate(2024, 12, 1), QTime(0, 0)),
+                                 QDateTime(QDate(1925, 1, 2), QTime(12, 0, 5)),
+                                 QDateTime(QDate(2031, 10, 31), QTime(23, 59, 59)),
+                                 QDateTime(QDate(1899, 12, 30), QTime(0, 45, 12)),
+                                 QDateTime(QDate(45, 3, 4), QTime(13, 1, 2))};
+    const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+          QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::Korean, QLocale::SouthKorea),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Hungarian, QLocale::Hungary), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        QString datePattern = locale.dateFormat(QLocale::ShortFormat);
+        datePattern.replace(twoDigitYear, QStringLiteral("yyyy"));
+        const QString clockPattern = Runtime::LongTimePattern(locale);
+        for (const QDateTime& moment : moments) {
+            const QString clock = locale.toString(moment.time(), clockPattern);
+            QString expected = clock;
+            if (moment.date() != Runtime::ZeroDate) {
+                expected = locale.toString(moment.date(), datePattern);
+                if (moment.time() != QTime(0, 0))
+                    expected += u' ' + clock;
+            }
+            EXPECT_EQ(DateText(moment), expected) << qPrintable(locale.name());
+        }
+    }
 }

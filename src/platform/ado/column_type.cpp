@@ -89,8 +89,36 @@ QDateTime AsDateTime(const QVariant& value)
 
 QString StoredDateText(const QDateTime& moment)
 {
-    return moment.toString(moment.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    if (date.year() < 1 || date.year() > 9999 || !time.isValid())
+        return moment.toString(time.msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                           : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Written by hand: a table of dates is written at a time, and
+    // QDateTime::toString takes its pattern apart for every value.
+    char text[24];
+    char* at = text;
+    auto put = [&](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            at[i] = char('0' + value % 10);
+        at += digits;
+    };
+    put(date.year(), 4);
+    *at++ = '-';
+    put(date.month(), 2);
+    *at++ = '-';
+    put(date.day(), 2);
+    *at++ = ' ';
+    put(time.hour(), 2);
+    *at++ = ':';
+    put(time.minute(), 2);
+    *at++ = ':';
+    put(time.second(), 2);
+    if (time.msec()) {
+        *at++ = '.';
+        put(time.msec(), 3);
+    }
+    return QString::fromLatin1(text, at - text);
 }
 
 // The stored form "yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss" or with ".zzz"; read

@@ -230,15 +230,6 @@ struct RecordsetData {
         changed[size_t(index)] = true;
     }
 
-    Statement& CachedStatement(QHash<QByteArray, std::shared_ptr<Statement>>& cache, const QByteArray& key,
-                               const QByteArray& sql)
-    {
-        auto it = cache.find(key);
-        if (it == cache.end())
-            it = cache.insert(key, std::make_shared<Statement>(db, sql));
-        return **it;
-    }
-
     QByteArray ChangedMask() const
     {
         QByteArray mask(qsizetype(columns.size()), '0');
@@ -250,23 +241,30 @@ struct RecordsetData {
 
     void Insert()
     {
-        // Counter columns left unset take the new row's number.
+        // Counter columns left unset take the new row's number. The
+        // statement is made once for each set of columns given and kept:
+        // adding a table's rows binds values, it builds no SQL text.
         QByteArray mask = ChangedMask();
-        QByteArray names, values;
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const bool counter = !changed[i] && columns[i].autoIncrement;
-            if (!changed[i] && !counter)
-                continue;
-            if (counter)
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (!changed[i] && columns[i].autoIncrement)
                 mask[qsizetype(i)] = 'c';
-            names += (names.isEmpty() ? "" : ", ") + QuoteIdentifier(columns[i].name);
-            values += values.isEmpty() ? "" : ", ";
-            values += counter ? "(SELECT IFNULL(MAX(rowid), 0) + 1 FROM " + quotedTable + ")" : QByteArray("?");
+        auto it = insertStatements.find(mask);
+        if (it == insertStatements.end()) {
+            QByteArray names, values;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const bool counter = mask[qsizetype(i)] == 'c';
+                if (!changed[i] && !counter)
+                    continue;
+                names += (names.isEmpty() ? "" : ", ") + QuoteIdentifier(columns[i].name);
+                values += values.isEmpty() ? "" : ", ";
+                values += counter ? "(SELECT IFNULL(MAX(rowid), 0) + 1 FROM " + quotedTable + ")" : QByteArray("?");
+            }
+            const QByteArray sql = names.isEmpty()
+                                       ? "INSERT INTO " + quotedTable + " DEFAULT VALUES"
+                                       : "INSERT INTO " + quotedTable + " (" + names + ") VALUES (" + values + ")";
+            it = insertStatements.insert(mask, std::make_shared<Statement>(db, sql));
         }
-        const QByteArray sql = names.isEmpty()
-                                   ? "INSERT INTO " + quotedTable + " DEFAULT VALUES"
-                                   : "INSERT INTO " + quotedTable + " (" + names + ") VALUES (" + values + ")";
-        Statement& insert = CachedStatement(insertStatements, mask, sql);
+        Statement& insert = **it;
         insert.Reset();
         int parameter = 1;
         for (size_t i = 0; i < columns.size(); ++i)
@@ -288,12 +286,16 @@ struct RecordsetData {
             editMode = adEditNone;
             return;
         }
-        QByteArray assignments;
-        for (size_t i = 0; i < columns.size(); ++i)
-            if (changed[i])
-                assignments += (assignments.isEmpty() ? "" : ", ") + QuoteIdentifier(columns[i].name) + " = ?";
-        Statement& update = CachedStatement(updateStatements, mask,
-                                            "UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = ?");
+        auto it = updateStatements.find(mask);
+        if (it == updateStatements.end()) {
+            QByteArray assignments;
+            for (size_t i = 0; i < columns.size(); ++i)
+                if (changed[i])
+                    assignments += (assignments.isEmpty() ? "" : ", ") + QuoteIdentifier(columns[i].name) + " = ?";
+            it = updateStatements.insert(
+                mask, std::make_shared<Statement>(db, "UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = ?"));
+        }
+        Statement& update = **it;
         update.Reset();
         int parameter = 1;
         for (size_t i = 0; i < columns.size(); ++i)

@@ -1,5 +1,8 @@
 #include "runtime/clock.h"
 
+#include <QtGlobal>
+#include <ctime>
+
 namespace Runtime {
 
 namespace {
@@ -43,6 +46,15 @@ void SetClock(std::function<QDateTime()> newClock)
 void ResetClock()
 {
     clock() = systemNow;
+}
+
+void SettleTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // ":" and a path: the zone file the C library reads when TZ is unset.
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 } // namespace Runtime

@@ -20,4 +20,10 @@ QTime TimeOfDay();
 void SetClock(std::function<QDateTime()> clock);
 void ResetClock();
 
+// Names the system's time zone in TZ when nothing names it, before any
+// thread starts. Without a name the C library looks at the zone file again
+// at every conversion to or from local time, and a table of dates converts
+// thousands; named, it reads the file once. The zone is the same either way.
+void SettleTimeZone();
+
 } // namespace Runtime
