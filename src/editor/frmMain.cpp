@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -798,6 +799,24 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == TabStrip1 && event->type() == QEvent::MouseButtonDblClick)
         return true;
+    if (watched == TabStrip1 && event->type() == QEvent::Wheel) {
+        // A notch away from the user is the tab before, as a tab bar has it.
+        const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+        m_tabWheel += turn.y() != 0 ? turn.y() : turn.x();
+        const int steps = m_tabWheel / QWheelEvent::DefaultDeltasPerStep;
+        m_tabWheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0)
+            TabStrip1_Step(-steps, QStringLiteral("TabStrip1_Wheel"));
+        return true;
+    }
+    if (watched == TabStrip1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const bool back = key == (TabStrip1->isRightToLeft() ? Qt::Key_Right : Qt::Key_Left);
+            TabStrip1_Step(back ? -1 : 1, QStringLiteral("TabStrip1_KeyDown"));
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         // The number boxes act on Enter.
         const int key = static_cast<QKeyEvent*>(event)->key();

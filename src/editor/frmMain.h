@@ -156,6 +156,11 @@ public:
     void Toolbar2_ButtonClick(QAction* button);
     void btnMovePage_Click(int index);
     void TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& position);
+    // The wheel and the arrow keys on the tabs move to the tab beside the one
+    // shown, as a click on it does; they never just highlight a tab.
+    void TabStrip1_Step(int step, const QString& procedure);
+    // Shows the tab (1 the master) as a click on it does.
+    void showClickedTab(int16_t tab);
 
     // ---- the format bar, the Format and Layout menus (frmMain_format.cpp)
     // Gives the selected objects of all three canvases this font.
@@ -258,4 +263,6 @@ private:
 
     bool m_exiting = false;
     bool m_loaded = false;
+    // Wheel turns on the tabs not yet a whole step.
+    int m_tabWheel = 0;
 };

@@ -338,15 +338,27 @@ void frmMain::TabStrip1_MouseDown(Qt::MouseButton button, const QPointF& positio
         }
         const int32_t x = Runtime::CLng(position.x() * TwipsPerPixel);
         const std::optional<int32_t> tab = MainModule::GetTabFromPoint(strip, x);
-        if (tab && *tab != -1) {
-            const int16_t clicked = Runtime::CInt(*tab);
-            if (clicked != Project->intCurSelectTab) {
-                TabStrip1->setCurrentIndex(clicked - 1);
-                Project->GoLabel(clicked - 1);
-            }
-        }
+        if (tab && *tab != -1)
+            showClickedTab(Runtime::CInt(*tab));
         if (button == Qt::RightButton)
             mnuLabel->popup(TabStrip1->mapToGlobal(position.toPoint()));
+    });
+}
+
+void frmMain::showClickedTab(int16_t tab)
+{
+    if (tab == Project->intCurSelectTab)
+        return;
+    TabStrip1->setCurrentIndex(tab - 1);
+    Project->GoLabel(tab - 1);
+}
+
+void frmMain::TabStrip1_Step(int step, const QString& procedure)
+{
+    Guarded(procedure, ErrorOrigin::MainWindow, [&] {
+        const int tab = Project->intCurSelectTab + step;
+        if (tab >= 1 && tab <= TabStrip1->count())
+            showClickedTab(static_cast<int16_t>(tab));
     });
 }
 

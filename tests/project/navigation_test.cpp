@@ -16,6 +16,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
 #include "support/shown_windows.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +152,75 @@ TEST_F(Navigation, TabClicksAndTheLabelMenu)
     QTest::mouseClick(window->TabStrip1, Qt::LeftButton, {}, QPoint(second.right() + 40, second.center().y()));
     EXPECT_EQ(window->txtPageId->text(), QStringLiteral("2"));
     EXPECT_EQ(window->Project->intCurSelectTab, 3);
+}
+
+TEST_F(Navigation, WheelAndArrowKeysOnTheTabsMoveAsAClickDoes)
+{
+    openProject({{{"M"}}, {{"one"}}, {{"two"}}, {{"three"}}});
+    QTabBar* tabs = window->TabStrip1;
+    const auto wheel = [&](int angle) {
+        const QPointF at = tabs->tabRect(0).center();
+        QWheelEvent event(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &event);
+    };
+    const auto key = [&](Qt::Key k) { QTest::keyClick(tabs, k); };
+    // The highlighted tab, the number box and the page shown agree after
+    // every step: `shown` is the tab, 1 the master.
+    const auto expectShown = [&](int shown) {
+        EXPECT_EQ(window->Project->intCurSelectTab, shown);
+        EXPECT_EQ(tabs->currentIndex(), shown - 1);
+        EXPECT_EQ(window->txtPageId->text(), QString::number(shown - 1));
+        EXPECT_EQ(window->DrawCtl2->isVisible(), shown == 1);
+        const QStringList own[] = {{}, {"one"}, {"two"}, {"three"}};
+        if (shown > 1)
+            EXPECT_EQ(ownTexts(window->DrawCtl1), own[shown - 1]);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int shown;
+    };
+    const Step steps[] = {
+        {"wheel up on the master", [&] { wheel(120); }, 1},
+        {"wheel down", [&] { wheel(-120); }, 2},
+        {"half a notch", [&] { wheel(-60); }, 2},
+        {"the other half", [&] { wheel(-60); }, 3},
+        {"right", [&] { key(Qt::Key_Right); }, 4},
+        {"right on the last", [&] { key(Qt::Key_Right); }, 4},
+        {"wheel down on the last", [&] { wheel(-120); }, 4},
+        {"left", [&] { key(Qt::Key_Left); }, 3},
+        {"wheel up twice", [&] { wheel(240); }, 1},
+        {"left on the master", [&] { key(Qt::Key_Left); }, 1},
+        {"a key the tabs leave alone", [&] { key(Qt::Key_Down); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        expectShown(step.shown);
+    }
+    // The page a step showed was flushed on leaving: the tab that is clicked
+    // next shows its page.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    expectShown(2);
+
+    // The strip's scroll buttons scroll the tabs and change no page.
+    QList<PageSpec> many{{{"M"}}};
+    for (int i = 1; i <= 40; ++i)
+        many.append({{QStringLiteral("L%1").arg(i)}});
+    openProject(many);
+    tabs = window->TabStrip1;
+    const QList<QToolButton*> scrollers = tabs->findChildren<QToolButton*>();
+    const auto shown = std::count_if(scrollers.begin(), scrollers.end(), [](QToolButton* b) { return b->isVisible(); });
+    ASSERT_EQ(shown, 2);
+    for (QToolButton* scroller : scrollers) {
+        if (!scroller->isVisible())
+            continue;
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(scroller, Qt::LeftButton);
+        EXPECT_EQ(window->Project->intCurSelectTab, 1);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
 }
 
 TEST_F(Navigation, RenameAndGotoDialogs)
