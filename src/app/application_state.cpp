@@ -3,6 +3,7 @@
 #include "colorpicker/frmColorPalette.h"
 #include "core/draw_adapter.h"
 #include "core/main_module.h"
+#include "core/user_folders.h"
 #include "mergedb/merge_state.h"
 #include "printing/preview_state.h"
 #include "printing/print_settings.h"
@@ -23,6 +24,7 @@ void ResetState()
     PrintSettings::ResetState(); // the print-run settings, zero
     SheetSlots::ResetState();    // the sheet layout kept by a landscape exchange
     Preview::ResetState();       // the sheet image's size and the preview window's flag
+    UserFolders::ResetState();   // the folder the file dialogs start in
 }
 
 } // namespace Application

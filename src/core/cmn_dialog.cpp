@@ -1,4 +1,5 @@
 #include "core/cmn_dialog.h"
+#include "core/user_folders.h"
 
 #include "core/error_handler.h"
 #include "core/frmMyDialog.h"
@@ -139,6 +140,8 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilter(request.QtFilter());
+        if (!request.folder.isEmpty())
+            dialog.setDirectory(request.folder);
 
         std::unique_ptr<frmMyDialog> preview;
         std::unique_ptr<OpenDialogHook> hook;
@@ -200,9 +203,11 @@ QString ShowOpen(QWidget* owner, const QList<FileFilter>& filter, int flags, con
         request.flags = flags;
         request.title = title.isEmpty() ? Prompts::AppTitle() : title;
         request.hook = hook;
+        request.folder = UserFolders::StartFolder();
         ofnOpen = request;
         strOpenDlgTitle = request.title;
         chosen = openAnswerer->ShowOpen(request).trimmed();
+        UserFolders::Remember(chosen);
     });
     return chosen;
 }

@@ -34,6 +34,8 @@ struct OpenFileRequest {
     int flags = 0;
     QString title;
     bool hook = false;
+    // The folder the dialog starts in.
+    QString folder;
 
     // The filter as Qt's file dialog takes it: "Label files (*.lbl)".
     QString QtFilter() const;
@@ -65,6 +67,7 @@ void SetOpenFileAnswerer(OpenFileAnswerer* answerer);
 // empty title gives the application's title. With the hook, the titles
 // "Insert Image" and "Open Label" bring their preview. The full path of the
 // chosen file, or "" when the user cancels or the dialog fails (reported).
+// The dialog starts in the folder of the user's files (user_folders.h).
 QString ShowOpen(QWidget* owner, const QList<FileFilter>& filter, int flags, const QString& title, bool hook);
 
 // False only when the path, or a folder on its way, is not there. Any other

@@ -2,6 +2,7 @@
 
 #include "core/error_handler.h"
 #include "core/prompts.h"
+#include "core/user_folders.h"
 
 #include "drawctl/colors.h"
 
@@ -70,7 +71,8 @@ QString OpenPDRFile(const FileFilter& filter)
 {
     QString path;
     Guarded(QStringLiteral("Draw.OpenPDRFile"), ErrorOrigin::Elsewhere, [&] {
-        path = Prompts::OpenFileName(QStringLiteral("Open"), QString(), QtFilter(filter));
+        path = Prompts::OpenFileName(QStringLiteral("Open"), UserFolders::StartFolder(), QtFilter(filter));
+        UserFolders::Remember(path);
     });
     return path;
 }
@@ -79,11 +81,22 @@ QString SavePDRFile(const FileFilter& filter)
 {
     QString path;
     Guarded(QStringLiteral("Draw.SavePDRFile"), ErrorOrigin::Elsewhere, [&] {
-        QString chosen = Prompts::SaveFileName(QStringLiteral("Save As"), QString(), QtFilter(filter));
+        const QString title = QStringLiteral("Save As");
         const QString suffix = DefaultSuffix(filter);
-        if (!chosen.isEmpty() && !suffix.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
-            chosen += QLatin1Char('.') + suffix;
-        path = chosen;
+        for (;;) {
+            QString chosen = Prompts::SaveFileName(title, UserFolders::StartFolder(), QtFilter(filter));
+            if (chosen.isEmpty())
+                return;
+            if (!suffix.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+                chosen += QLatin1Char('.') + suffix;
+            UserFolders::Remember(chosen);
+            // Asked about the name that will be written, its extension
+            // added; No brings the dialog back for another name.
+            if (UserFolders::MayReplace(chosen, title)) {
+                path = chosen;
+                return;
+            }
+        }
     });
     return path;
 }

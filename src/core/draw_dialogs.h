@@ -32,8 +32,9 @@ QString QtFilter(const FileFilter& filter);
 // The chosen path; "" when the user cancels or the dialog fails.
 QString OpenPDRFile(const FileFilter& filter);
 // The path to save to; "" when the user cancels or the dialog fails. A name
-// typed without an extension gets the first file type's extension. Saving
-// over an existing file asks nothing.
+// typed without an extension gets the first file type's extension. An
+// existing file of the final name is replaced only when the user agrees;
+// otherwise the dialog comes back.
 QString SavePDRFile(const FileFilter& filter);
 
 // The chosen colour (0x00BBGGRR), starting from `color`; `color` again when

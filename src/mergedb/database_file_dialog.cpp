@@ -1,16 +1,14 @@
 #include "mergedb/database_file_dialog.h"
 
-#include "core/main_module.h"
 #include "core/prompts.h"
+#include "core/user_folders.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 DatabaseFileDialog::DatabaseFileDialog()
 {
-    InitDir = MainModule::strAppPath;
-    while (InitDir.size() > 1 && InitDir.endsWith(QLatin1Char('/')))
-        InitDir.chop(1);
+    InitDir = UserFolders::StartFolder();
     Flags = cdlOFNOverwritePrompt;
     Filter = QStringLiteral("Microsoft Access Databases (*.mdb)|*.mdb");
     DefaultExt = QStringLiteral(".mdb");
@@ -45,12 +43,8 @@ void DatabaseFileDialog::ShowSave()
     for (;;) {
         const QString chosen = Prompts::SaveFileName(DialogTitle, InitDir, DialogFilter());
         FileName = WithDefaultExtension(chosen);
-        if (FileName.isEmpty() || !(Flags & cdlOFNOverwritePrompt) || !QFileInfo::exists(FileName))
-            return;
-        const int answer = Prompts::MsgBox(FileName + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                           Prompts::vbYesNo + Prompts::vbExclamation + Prompts::vbDefaultButton2,
-                                           DialogTitle);
-        if (answer == Prompts::vbYes)
+        UserFolders::Remember(FileName);
+        if (FileName.isEmpty() || !(Flags & cdlOFNOverwritePrompt) || UserFolders::MayReplace(FileName, DialogTitle))
             return;
         // No: the dialog comes back for another name.
     }
@@ -63,6 +57,7 @@ void DatabaseFileDialog::ShowOpen()
     // that exists.
     const QString extended = WithDefaultExtension(chosen);
     FileName = !QFileInfo::exists(chosen) && QFileInfo::exists(extended) ? extended : chosen;
+    UserFolders::Remember(FileName);
 }
 
 QString DatabaseFileDialog::OpenDatabase()

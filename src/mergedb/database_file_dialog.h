@@ -12,7 +12,8 @@ public:
     // Asks before overwriting an existing file.
     static constexpr int cdlOFNOverwritePrompt = 2;
 
-    // The settings of the merge-database dialog: the application folder,
+    // The settings of the merge-database dialog: the folder of the user's
+    // files (user_folders.h),
     // "Microsoft Access Databases (*.mdb)|*.mdb", ".mdb", the overwrite
     // question, and the title "Save Access Database As".
     DatabaseFileDialog();

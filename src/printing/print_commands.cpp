@@ -5,13 +5,24 @@
 #include "printing/print_preview.h"
 #include "printctl/printctl.h"
 #include "core/prompts.h"
+#include "core/user_folders.h"
 
 namespace PrintCommands {
 
 std::unique_ptr<printctl::PrintCtl> NewPrintControl()
 {
     return std::make_unique<printctl::PrintCtl>([](const QString& caption, const QString& currentFile) {
-        return Prompts::SaveFileName(caption, currentFile, QStringLiteral("PDF Files (*.pdf)"));
+        // The file a run will replace is asked about here, by its final
+        // name; No brings the dialog back.
+        for (;;) {
+            QString chosen = Prompts::SaveFileName(caption, currentFile, QStringLiteral("PDF Files (*.pdf)"));
+            if (chosen.isEmpty())
+                return chosen;
+            if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+                chosen += QStringLiteral(".pdf");
+            if (UserFolders::MayReplace(chosen, caption))
+                return chosen;
+        }
     });
 }
 

@@ -18,6 +18,7 @@
 #include "project/label_project.h"
 #include "project/project_host.h"
 
+#include <QDir>
 #include <QProgressBar>
 #include <optional>
 #include <QWidget>
@@ -107,6 +108,9 @@ void PrintRun::printLabel()
         if (run.placed > 0) {
             m_printControl.EndDoc();
             m_printControl.EndRun();
+            // A PDF is named where the user can see it, so it can be found.
+            if (const QString written = m_printControl.WrittenPdfFileName(); !written.isEmpty())
+                m_host.SetStatusText(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(written)));
         } else {
             // A run without labels sends no empty sheet to the printer.
             m_printControl.AbortRun();

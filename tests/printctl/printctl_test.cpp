@@ -3,13 +3,13 @@
 
 #include "support/error_of.h"
 #include "support/small_file_system.h"
+#include "support/temporary_home.h"
 #include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "test_pictures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -55,19 +55,40 @@ TEST_F(PrintCtlTest, WithoutAPrintServerTheListHoldsThePdfPrinterAlone)
     EXPECT_EQ(ErrorOf([&] { control.SelectPrinter(2); }), ErrNo::SubscriptOutOfRange);
 }
 
+// The default file is never replaced: each run writes the next free name.
 TEST_F(PrintCtlTest, ByDefaultThePdfPrinterWritesMarquillPrintInTheDocumentsFolder)
 {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    const TemporaryHome home(dir.path(), false);
 
     PrintCtl control;
     EXPECT_EQ(control.PdfFileName(), file("Documents/Marquill Print.pdf"));
+    EXPECT_EQ(control.WrittenPdfFileName(), QString());
     control.setPicture(std::make_shared<BlackBox>());
+    QByteArray first;
+    for (const char* name : {"Marquill Print.pdf", "Marquill Print (2).pdf", "Marquill Print (3).pdf"}) {
+        SCOPED_TRACE(name);
+        control.StartDoc();
+        control.PrintPicture(10.f, 10.f, 20, 20);
+        control.EndRun();
+        const QString written = file(QStringLiteral("Documents/") + QString::fromLatin1(name));
+        EXPECT_EQ(control.WrittenPdfFileName(), written);
+        EXPECT_EQ(PdfPageCount(written), 1);
+        EXPECT_EQ(control.PdfFileName(), file("Documents/Marquill Print.pdf"));
+        QFile firstFile(file("Documents/Marquill Print.pdf"));
+        ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
+        if (first.isEmpty())
+            first = firstFile.readAll();
+        else
+            EXPECT_EQ(firstFile.readAll(), first);
+    }
+
+    // A file chosen for the printer is written under its own name, run after run.
+    control.setPdfFileName(file("Documents/Marquill Print (2).pdf"));
     control.StartDoc();
     control.PrintPicture(10.f, 10.f, 20, 20);
     control.EndRun();
-    EXPECT_EQ(PdfPageCount(file("Documents/Marquill Print.pdf")), 1);
+    EXPECT_EQ(control.WrittenPdfFileName(), file("Documents/Marquill Print (2).pdf"));
+    EXPECT_FALSE(QFile::exists(file("Documents/Marquill Print (4).pdf")));
 }
 
 // A run of several documents is one file with a page per document, and every

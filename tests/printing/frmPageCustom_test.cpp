@@ -205,4 +205,30 @@ TEST_F(PageCustomTest, PrintSetupOnThePdfPrinterChoosesItsFileThroughTheFileDial
     EXPECT_EQ(control->PdfFileName(), app.file(QStringLiteral("sheets.pdf")));
 }
 
+// A file that a run would replace is asked about by its final name.
+TEST_F(PageCustomTest, PrintSetupAsksBeforeAnExistingPdfIsChosen)
+{
+    app.write(QStringLiteral("sheets.pdf"), "an older print");
+    const QString before = control->PdfFileName();
+    const QString question = app.file(QStringLiteral("sheets.pdf"))
+                             + QStringLiteral(" already exists.\nDo you want to replace it?");
+
+    // No brings the dialog back; cancelling it keeps the file set before.
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("sheets")));
+    prompts.messageAnswers.enqueue(Prompts::vbNo);
+    PrintCommands::PrintSetup(*control);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].prompt, question);
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("PDF File"));
+    EXPECT_EQ(prompts.fileCaptions.size(), 2);
+    EXPECT_EQ(control->PdfFileName(), before);
+
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("sheets.pdf")));
+    prompts.messageAnswers.enqueue(Prompts::vbYes);
+    PrintCommands::PrintSetup(*control);
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(control->PdfFileName(), app.file(QStringLiteral("sheets.pdf")));
+    EXPECT_EQ(app.read(QStringLiteral("sheets.pdf")), QStringLiteral("an older print"));
+}
+
 } // namespace

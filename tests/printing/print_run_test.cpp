@@ -2,6 +2,7 @@
 // read back as a reader sees it: its pages, the marks on them, its text.
 
 #include "print_run_fixture.h"
+#include "editor/StatusPathLabel.h"
 
 #include "core/main_module.h"
 #include "drawctl/drawing_picture.h"
@@ -121,6 +122,16 @@ TEST_F(PrintRunTest, TwoByFiveFromPositionFourIsSevenLabelsThenOne)
 // its size. Slot 3 of a 2-column sheet with spaces 5, width 50, offset 10 and
 // corrections 0.5, 0.2 and -1 lies at x = 64.7 mm. The printer's row is found
 // whatever the letter case of its name.
+// The status bar names the PDF a run wrote, so the user can find it.
+TEST_F(PrintRunTest, TheStatusBarNamesThePdfWritten)
+{
+    OpenProject({{{}}}, TwoByFive());
+    AddBox(0, 0, 50, 25);
+    Print(MasterOnly(2));
+    ASSERT_EQ(PdfPageCount(pdfFile()), 1);
+    EXPECT_EQ(window->findChild<StatusPathLabel*>()->fullText(), QStringLiteral("Printed to ") + pdfFile());
+}
+
 TEST_F(PrintRunTest, TheCalibrationOfThePrinterMovesEveryLabel)
 {
     SheetSpec sheet = TwoByFive();

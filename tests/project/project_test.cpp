@@ -8,6 +8,9 @@
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/small_file_system.h"
+#include "support/temporary_home.h"
+#include "mergedb/database_file_dialog.h"
+#include "core/user_folders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -796,4 +800,75 @@ TEST_F(ProjectWindow, SavingOntoAFullDiskKeepsTheOldFileAndTheProjectOpen)
     window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
     EXPECT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(DrawingTexts(storedPictures(path).value(0)).filter(QStringLiteral("unsaved work")).size(), 1);
+}
+
+// Save As asks before it replaces a file, about the name it will write: a
+// name typed without ".lbl" asks about the ".lbl" file.
+TEST_F(ProjectWindow, SaveAsAsksBeforeReplacingTheFileItWillWrite)
+{
+    const QString shop = app.file(QStringLiteral("shop.lbl"));
+    app.write(QStringLiteral("shop.lbl"), "another project");
+    open(projectPath);
+    const QString question = shop + QStringLiteral(" already exists.\nDo you want to replace it?");
+    QAction* saveAs = window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"));
+
+    // No brings the dialog back; cancelling it saves nothing.
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("shop")));
+    prompts.messageAnswers.enqueue(Prompts::vbNo);
+    saveAs->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].prompt, question);
+    EXPECT_EQ(prompts.messages[0].style, Prompts::vbYesNo + Prompts::vbExclamation + Prompts::vbDefaultButton2);
+    EXPECT_EQ(prompts.fileCaptions, (QStringList{"Open Label", "Save As", "Save As"}));
+    EXPECT_EQ(app.read(QStringLiteral("shop.lbl")), QStringLiteral("another project"));
+    EXPECT_EQ(MainModule::strProjectFile, projectPath);
+
+    // Yes replaces it.
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("shop")));
+    prompts.messageAnswers.enqueue(Prompts::vbYes);
+    saveAs->trigger();
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(MainModule::strProjectFile, shop);
+    EXPECT_EQ(TableRows(shop, QStringLiteral("PicTable")).size(), 3);
+
+    // A new name asks nothing.
+    prompts.fileAnswers.enqueue(app.file(QStringLiteral("fresh")));
+    saveAs->trigger();
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(QFile::exists(app.file(QStringLiteral("fresh.lbl"))));
+}
+
+// The user's files start in the documents folder, then in the folder last
+// used, never in the program's folder.
+TEST_F(ProjectWindow, FileDialogsStartInTheDocumentsFolderThenInTheFolderLastUsed)
+{
+    QTemporaryDir homeFolder;
+    const TemporaryHome home(homeFolder.path());
+    const QString elsewhere = homeFolder.filePath(QStringLiteral("shop labels"));
+    QDir().mkpath(elsewhere);
+    const QString moved = elsewhere + QStringLiteral("/Price Tags.lbl");
+    ASSERT_TRUE(QFile::copy(projectPath, moved));
+
+    // The first dialog of the run shows the documents folder.
+    open(moved);
+    EXPECT_EQ(prompts.fileFolders.value(0), home.documents());
+    EXPECT_EQ(DatabaseFileDialog().InitDir, elsewhere);
+
+    // Every later one starts where the last file came from.
+    prompts.fileAnswers.enqueue(home.documents() + QStringLiteral("/copy"));
+    window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    EXPECT_EQ(prompts.fileFolders.value(1), elsewhere);
+    EXPECT_TRUE(QFile::exists(home.documents() + QStringLiteral("/copy.lbl")));
+
+    DatabaseFileDialog databases;
+    EXPECT_EQ(databases.InitDir, home.documents());
+    databases.OpenDatabase();
+    EXPECT_EQ(prompts.fileFolders.value(2), home.documents());
+    EXPECT_FALSE(prompts.fileFolders.contains(app.path()));
+    EXPECT_FALSE(prompts.fileFolders.contains(app.path().chopped(1)));
+
+    // A folder that has gone since is not offered: the documents folder is.
+    QDir(elsewhere).removeRecursively();
+    UserFolders::Remember(elsewhere + QStringLiteral("/x.lbl"));
+    EXPECT_EQ(UserFolders::StartFolder(), home.documents());
 }

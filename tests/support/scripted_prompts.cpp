@@ -30,9 +30,10 @@ int ScriptedPrompts::MsgBox(const QString& prompt, int style, const QString& tit
     }
 }
 
-QString ScriptedPrompts::OpenFileName(const QString& caption, const QString&, const QString& filter)
+QString ScriptedPrompts::OpenFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     fileCaptions.append(caption);
+    fileFolders.append(folder);
     fileFilters.append(filter);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
@@ -50,5 +51,5 @@ std::optional<QColor> ScriptedPrompts::Color(const QColor&)
 QString ScriptedPrompts::ShowOpen(const CmnDialog::OpenFileRequest& request)
 {
     openRequests.append(request);
-    return OpenFileName(request.title, QString(), request.QtFilter());
+    return OpenFileName(request.title, request.folder, request.QtFilter());
 }

@@ -33,6 +33,7 @@ public:
     // What was shown.
     QList<ShownMessage> messages;
     QStringList fileCaptions;
+    QStringList fileFolders;   // the folder each file dialog started in
     QStringList fileFilters;
     QList<CmnDialog::OpenFileRequest> openRequests;  // of the Open dialog with its preview
 

@@ -19,6 +19,21 @@ namespace {
     throw RuntimeError(ErrNo::InvalidPropertyValue, description);
 }
 
+// "name.pdf" when there is no such file, else the first free "name (n).pdf".
+QString firstFreeName(const QString& fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
 } // namespace
 
 PrintCtl::PrintCtl(PdfFileChooser choosePdfFile)
@@ -119,13 +134,19 @@ void PrintCtl::PrinterSetupDialog(QWidget* parent)
             return;
         const QString chosen = m_choosePdfFile(QStringLiteral("PDF File"), m_pdfFileName);
         if (!chosen.isEmpty())
-            m_pdfFileName = chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen
-                                                                                          : chosen + QStringLiteral(".pdf");
+            setPdfFileName(chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen
+                                                                                         : chosen + QStringLiteral(".pdf"));
         return;
     }
     QPageSetupDialog dialog(m_queue.get(), parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup - %1").arg(m_current.name));
     dialog.exec();
+}
+
+void PrintCtl::setPdfFileName(const QString& fileName)
+{
+    m_pdfFileName = fileName;
+    m_pdfFileChosen = true;
 }
 
 void PrintCtl::setDocumentName(const QString& name)
@@ -179,9 +200,13 @@ void PrintCtl::StartDoc()
                 m_orientation == OrientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait};
             // The documents folder is the one folder the control makes: it is
             // the default's, and a new user's account may not have it yet.
-            if (m_current.pdf && m_pdfFileName == DefaultPdfFileName())
+            if (m_current.pdf && !m_pdfFileChosen)
                 QDir().mkpath(QFileInfo(m_pdfFileName).path());
-            m_output = m_current.pdf ? Internal::NewPdfOutput(m_pdfFileName, layout)
+            m_writtenPdfFileName.clear();
+            m_runPdfFileName = !m_current.pdf      ? QString()
+                               : m_pdfFileChosen ? m_pdfFileName
+                                                 : firstFreeName(m_pdfFileName);
+            m_output = m_current.pdf ? Internal::NewPdfOutput(m_runPdfFileName, layout)
                                      : Internal::NewQueueOutput(*m_queue, layout);
         }
         m_painter = &m_output->BeginDocument();
@@ -219,6 +244,7 @@ void PrintCtl::EndRun()
     onOutput([this] {
         m_output->Finish();
         m_output.reset();
+        m_writtenPdfFileName = m_runPdfFileName;
     });
 }
 

@@ -117,10 +117,15 @@ public:
     bool DocumentOpen() const { return m_painter != nullptr; }
 
     // The file the "PDF" printer writes; at first "Marquill Print.pdf" in the
-    // user's documents folder.
+    // user's documents folder. That default is never replaced: while it is
+    // set, a run writes the first free name of "Marquill Print.pdf",
+    // "Marquill Print (2).pdf", ... A file set here or chosen in the set-up
+    // dialog is replaced by every run (the dialog's chooser asks first).
     QString PdfFileName() const { return m_pdfFileName; }
-    void setPdfFileName(const QString& fileName) { m_pdfFileName = fileName; }
+    void setPdfFileName(const QString& fileName);
     static QString DefaultPdfFileName();
+    // The PDF file the last run put in place; "" until a run on "PDF" ends.
+    QString WrittenPdfFileName() const { return m_writtenPdfFileName; }
 
 private:
     struct Printer {
@@ -149,6 +154,9 @@ private:
     bool m_jobOptionB = false;
     std::shared_ptr<const printctl::Picture> m_picture;
     QString m_pdfFileName;
+    bool m_pdfFileChosen = false;
+    QString m_runPdfFileName;     // what the open run writes
+    QString m_writtenPdfFileName; // what the last finished run wrote
 
     std::unique_ptr<Internal::PrintOutput> m_output;
     QPainter* m_painter = nullptr;  // of the open document
