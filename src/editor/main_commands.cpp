@@ -226,8 +226,7 @@ void frmMain::NewProject(NewProjectKind kind)
 
 void frmMain::mnuFileOpen_Click()
 {
-    if (MainModule::blProjectOpen)
-        Project->closeProject(0);
+    // An open project is asked about, and closed once a file is chosen.
     Project->openFile();
 }
 

@@ -101,6 +101,9 @@ void SheetPreview::PrintPreview(int16_t pageid)
     // Nothing renders while a sheet is rendering.
     if (m_rendering)
         return;
+    // Rendering fills the fields and composes labels on the editor's
+    // canvases: the program's work, no edit of the project.
+    const LabelProject::ProgramWork rendering(m_project);
     const QString procedure = QStringLiteral("PrintPreview");
     const int16_t keptTab = m_project.intCurSelectTab;
     try {
@@ -124,6 +127,7 @@ void SheetPreview::ReloadWorkCopies()
 {
     if (!MainModule::blProjectOpen || !m_project.pdMaster || !m_project.pdWork)
         return;
+    const LabelProject::ProgramWork reloading(m_project);
     m_host.DrawEnable(false);
     // The canvases paint again however this ends.
     struct CanvasesOn {

@@ -90,6 +90,8 @@ QWidget* PrintRun::MainWindow() const
 
 void PrintRun::saveBeforePrint()
 {
+    // Dropping stale links and flushing the page shown are no edits.
+    const LabelProject::ProgramWork flushing(m_project);
     m_host.DrawEnable(false);
     masterFields().OptimizeTagDB();
     m_project.SaveCurLb(m_project.intCurSelectTab - 1);
@@ -97,6 +99,9 @@ void PrintRun::saveBeforePrint()
 
 void PrintRun::printLabel()
 {
+    // The run fills the master's fields and composes label after label on
+    // the canvases, then puts the editor back: the project is as it was.
+    const LabelProject::ProgramWork printing(m_project);
     RunState run;
     run.fields.emplace(m_project);
     run.settings = PrintSettings::settings;

@@ -2,6 +2,7 @@
 // and renaming labels.
 
 #include "core/error_handler.h"
+#include "core/main_module.h"
 #include "core/project_files.h"
 #include "core/prompts.h"
 #include "drawctl/widgets/drawctl.h"
@@ -83,6 +84,8 @@ void LabelProject::finishPageChange(int16_t tab, const std::exception_ptr& unrea
 
 void LabelProject::showTab(int16_t tab)
 {
+    // Moving changes no page, though it flushes one and composes another.
+    const ProgramWork moving(*this);
     // The page shown is flushed first, whichever way the move goes.
     m_host.DrawEnable(false);
     SaveCurLb(intCurSelectTab - 1);
@@ -141,6 +144,14 @@ void LabelProject::GoLabel(int16_t lblid)
     });
 }
 
+void LabelProject::pagesChanged()
+{
+    // Pages live in their own page databases, beside the project's tables:
+    // adding or removing one is a change of its own.
+    if (MainModule::blProjectOpen)
+        blModified = true;
+}
+
 void LabelProject::check_btnMoveEnable()
 {
     Guarded(QStringLiteral("check_btnMoveEnable"), ErrorOrigin::MainWindow, [&] {
@@ -158,6 +169,7 @@ void LabelProject::check_btnMoveEnable()
 void LabelProject::AddTab()
 {
     Guarded(QStringLiteral("AddTab"), ErrorOrigin::MainWindow, [&] {
+        const ProgramWork adding(*this);
         m_host.DrawEnable(false);
         QTabBar* tabs = controls().TabStrip1;
         tabs->addTab(QStringLiteral("Label%1").arg(tabs->count()));
@@ -169,6 +181,7 @@ void LabelProject::AddTab()
         const int16_t label = intAllLabel;
         intAllLabel = Runtime::CInt(intAllLabel + 1);
         intCurSelectTab = intAllLabel;
+        pagesChanged();
 
         const QString name = QStringLiteral("Label%1").arg(label);
         Runtime::FileCopy(ProjectFiles::BlankPageDatabase(), ProjectFiles::PageDatabase(label));
@@ -195,6 +208,7 @@ void LabelProject::AddTab()
 
 void LabelProject::CopyTab()
 {
+    const ProgramWork copying(*this);
     m_host.DrawEnable(false);
     QTabBar* tabs = controls().TabStrip1;
     tabs->addTab(QStringLiteral("Label%1").arg(tabs->count()));
@@ -206,6 +220,7 @@ void LabelProject::CopyTab()
     const int16_t source = intCurSelectTab - 1;
     const int16_t label = intAllLabel;
     intAllLabel = Runtime::CInt(intAllLabel + 1);
+    pagesChanged();
     Runtime::FileCopy(ProjectFiles::PageDatabase(source), ProjectFiles::PageDatabase(label));
     Runtime::FileCopy(ProjectFiles::ThumbDatabase(source), ProjectFiles::ThumbDatabase(label));
 
@@ -235,6 +250,7 @@ void LabelProject::DelTab()
             return;
         }
 
+        const ProgramWork removing(*this);
         const int16_t removed = intCurSelectTab - 1;
         CloseCurLb();
         Runtime::Kill(ProjectFiles::PageDatabase(removed));
@@ -248,6 +264,7 @@ void LabelProject::DelTab()
         intAllLabel = intAllLabel - 1;
         tabs->removeTab(intCurSelectTab - 1);
         intCurSelectTab = intCurSelectTab - 1;
+        pagesChanged();
 
         OpenCurLb(intCurSelectTab - 1);
         if (rs.RecordCount() > 0)

@@ -33,7 +33,26 @@ public:
     // ---- page state
     int16_t intCurSelectTab = 1; // the tab shown; 1 is the master
     int16_t intAllLabel = 0;     // pages, the master included
-    bool blModified = false;     // changed since the last load or save
+    // Changed since the last load or save: by any change to the drawing of
+    // the master or of the page shown (whoever makes it: a tool, a dialog, a
+    // key, the format bar, undo and redo), to a row of the project's tables
+    // (fields, links, layout), by a page added, copied or removed, and by
+    // every mouse press on a canvas.
+    bool blModified = false;
+
+    // While one lives, changes to the canvases and the project's tables are
+    // the program's own work on them (loading, composing, flushing, printing,
+    // previewing), not the user's: they leave blModified as it is. Scopes nest.
+    class ProgramWork {
+    public:
+        explicit ProgramWork(LabelProject& project) : m_project(project) { ++m_project.m_programWork; }
+        ~ProgramWork() { --m_project.m_programWork; }
+        ProgramWork(const ProgramWork&) = delete;
+        ProgramWork& operator=(const ProgramWork&) = delete;
+
+    private:
+        LabelProject& m_project;
+    };
 
     // The canvases: pdWork shows a label as master copies and its own
     // objects, pdMaster holds the master, pdLabel a label's own objects.
@@ -105,8 +124,13 @@ public:
     // Whether the project was written to target; a failure has been reported.
     bool SaveLabelFile(const QString& target);
     // 0 close without saving, 1 save then close, 2 ask. False when the user
-    // cancelled or the save failed, and the project stays open.
+    // cancelled (the question or the Save As dialog) or the save failed, and
+    // the project stays open.
     bool closeProject(int16_t intCloseType);
+    // The part of closeProject before anything is closed: ends a polygon
+    // being drawn, asks (type 2) and saves (type 1, or the answer Yes).
+    // Whether the project may be closed now; when not, it stays as it was.
+    bool ReadyToClose(int16_t intCloseType);
     void CloseToTempDB();
 
     // ---- tabs and navigation. Every move flushes the page it leaves, the
@@ -129,6 +153,12 @@ public:
 
 private:
     const ProjectControls& controls() const { return m_host.Controls(); }
+
+    // A change to the project was made: it counts unless it is the
+    // program's own work (ProgramWork) or no project is open.
+    void noteChange();
+    // A page was added, copied or removed.
+    void pagesChanged();
 
     // Steps of a load.
     void showEditorControls(bool visible);
@@ -178,6 +208,7 @@ private:
     std::exception_ptr namingProjectFile(const std::exception_ptr& failure) const;
 
     ProjectHost& m_host;
+    int m_programWork = 0;
     bool m_loading = false;
     // The file being loaded, named in the load's failures.
     QString m_loadingFile;

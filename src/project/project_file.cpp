@@ -8,6 +8,7 @@
 #include "core/project_files.h"
 #include "core/prompts.h"
 #include "core/sheet_layout.h"
+#include "drawctl/widgets/drawctl.h"
 #include "mergedb/merge_link.h"
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
@@ -69,6 +70,18 @@ LabelProject::LabelProject(ProjectHost& host, QObject* parent) : QObject(parent)
     pdWork = host.Controls().DrawCtl1;
     pdMaster = host.Controls().DrawCtl2;
     pdLabel = host.Controls().DrawCtl3;
+    // Every change to the drawing of the master or of the label shown passes
+    // through its document, whatever makes it. The hidden canvas holds only
+    // what the program puts there.
+    for (drawctl::DrawCtl* canvas : {pdWork, pdMaster})
+        if (canvas)
+            connect(&canvas->document(), &drawctl::Document::changed, this, [this] { noteChange(); });
+}
+
+void LabelProject::noteChange()
+{
+    if (m_programWork == 0 && MainModule::blProjectOpen)
+        blModified = true;
 }
 
 LabelProject::~LabelProject() = default;
@@ -76,9 +89,15 @@ LabelProject::~LabelProject() = default;
 void LabelProject::openFile()
 {
     Guarded(QStringLiteral("openFile"), ErrorOrigin::MainWindow, [&] {
+        // An open project is asked about first, and closed only once a file
+        // has been chosen to take its place: until then it stays as it is.
+        if (MainModule::blProjectOpen && !ReadyToClose(2))
+            return;
         const QString path = CmnDialog::ShowOpen(controls().window,
                                                  {{QStringLiteral("Label files "), QStringLiteral("*.lbl")}}, 5,
                                                  CmnDialog::OpenLabelTitle, true);
+        if (MainModule::blProjectOpen && (path.isEmpty() || !closeProject(0)))
+            return;
         DrawAdapter::SetActivePD(pdWork);
         if (path.isEmpty())
             return;
@@ -92,6 +111,7 @@ void LabelProject::openFile()
 
 void LabelProject::LoadLabelFile(const QString& strFileName)
 {
+    const ProgramWork loading(*this);
     m_loading = true;
     m_loadingFile = strFileName;
     try {
@@ -100,6 +120,9 @@ void LabelProject::LoadLabelFile(const QString& strFileName)
         setUpCanvases();
         cnn = ADODB::Connection();
         cnn.Open(ProjectFiles::WorkingConnectionString(ProjectFiles::WorkingCopy()), QString(), QString());
+        // Every row written to the project's tables (fields, links, layout)
+        // goes through this connection.
+        cnn.SetRowChangeHandler([this] { noteChange(); });
         copyPagesToPageDatabases(strFileName);
         copyPicturesToStore();
         showLoadedMaster();
@@ -409,6 +432,8 @@ LabelProject::SaveResult LabelProject::saveFileAs()
 
 bool LabelProject::SaveLabelFile(const QString& target)
 {
+    // Flushing the pages and showing the page again change no drawing.
+    const ProgramWork saving(*this);
     const QString draft = ProjectFiles::SaveDraft();
     bool saved = false;
     try {
@@ -537,28 +562,35 @@ void LabelProject::showPageAfterSave(bool saved)
 
 // ---- close -----------------------------------------------------------------
 
+bool LabelProject::ReadyToClose(int16_t intCloseType)
+{
+    m_host.EndPolygonDraw();
+    int answer = Prompts::vbOK;
+    if (intCloseType > 1) {
+        answer = blModified ? Prompts::MsgBox(QStringLiteral("Your Project has not been save.\r"
+                                                             "Do you want to save it before you Close or Open new "
+                                                             "project?"),
+                                              Prompts::vbYesNoCancel + Prompts::vbQuestion,
+                                              QStringLiteral("Close & Save your Project?"))
+                            : Prompts::MsgBox(QStringLiteral("Do you want to Close this project?"),
+                                              Prompts::vbOKCancel + Prompts::vbQuestion + Prompts::vbDefaultButton2,
+                                              QStringLiteral("Close your Project?"));
+        if (answer == Prompts::vbCancel)
+            return false;
+    }
+    // A save that fails, or a Save As dialog the user cancels, keeps the
+    // project open: closing now would throw away the work the user has just
+    // asked to keep.
+    if (intCloseType == 1 || answer == Prompts::vbYes)
+        return saveFile() == SaveResult::Saved;
+    return true;
+}
+
 bool LabelProject::closeProject(int16_t intCloseType)
 {
     bool closed = false;
     Guarded(QStringLiteral("closeProject"), ErrorOrigin::MainWindow, [&] {
-        m_host.EndPolygonDraw();
-        int answer = Prompts::vbOK;
-        if (intCloseType > 1) {
-            answer = blModified
-                         ? Prompts::MsgBox(QStringLiteral("Your Project has not been save.\r"
-                                                          "Do you want to save it before you Close or Open new "
-                                                          "project?"),
-                                           Prompts::vbYesNoCancel + Prompts::vbQuestion,
-                                           QStringLiteral("Close & Save your Project?"))
-                         : Prompts::MsgBox(QStringLiteral("Do you want to Close this project?"),
-                                           Prompts::vbOKCancel + Prompts::vbQuestion + Prompts::vbDefaultButton2,
-                                           QStringLiteral("Close your Project?"));
-            if (answer == Prompts::vbCancel)
-                return;
-        }
-        // A save that fails keeps the project open: closing now would throw
-        // away the work the user just asked to keep.
-        if ((intCloseType == 1 || answer == Prompts::vbYes) && saveFile() == SaveResult::Failed)
+        if (!ReadyToClose(intCloseType))
             return;
 
         controls().window->setWindowTitle(QStringLiteral("Marquill "));

@@ -159,3 +159,48 @@ TEST_F(ConnectionTest, ScratchFilesKeepTheirJournalInMemory)
         QFile::remove(path);
     }
 }
+
+TEST_F(ConnectionTest, ARowChangeHandlerHearsOfEveryRowWrittenThroughTheConnection)
+{
+    const QString path = MakeDatabase("fields.lbl", R"(CREATE TABLE "SerialNum" ("SnObjId" INTEGER, "Prefix" VARCHAR(50));)");
+    Connection cnn = Open(path);
+    int rows = 0;
+    cnn.SetRowChangeHandler([&rows] { ++rows; });
+
+    Recordset serial;
+    serial.Open("SerialNum", cnn);
+    serial.AddNew();
+    serial.Fields()["SnObjId"] = 3;
+    serial.Update();
+    EXPECT_EQ(rows, 1);
+    serial.Fields()["Prefix"] = QStringLiteral("No. ");
+    serial.Update();
+    EXPECT_EQ(rows, 2);
+
+    // Reading is no change, nor is writing the file through another connection.
+    serial.MoveFirst();
+    EXPECT_EQ(serial.Fields()["SnObjId"].Value().toInt(), 3);
+    serial.Requery();
+    Connection other = Open(path);
+    Recordset elsewhere;
+    elsewhere.Open("SerialNum", other);
+    elsewhere.AddNew();
+    elsewhere.Fields()["SnObjId"] = 4;
+    elsewhere.Update();
+    elsewhere.Close();
+    other.Close();
+    EXPECT_EQ(rows, 2);
+
+    serial.Requery();
+    serial.MoveFirst();
+    serial.Delete();
+    EXPECT_EQ(rows, 3);
+
+    cnn.SetRowChangeHandler({});
+    serial.MoveFirst();
+    serial.Delete();
+    EXPECT_EQ(rows, 3);
+    serial.Close();
+    cnn.Close();
+    EXPECT_EQ(ErrorOf([&] { cnn.SetRowChangeHandler([] {}); }).Number(), Err::ObjectClosed);
+}

@@ -45,8 +45,6 @@ TEST_F(Commands, BackspaceDeletesTheSelectionAndNothingElse)
     QTest::keyClick(canvasView(window->DrawCtl2), Qt::Key_Backspace);
     EXPECT_EQ(objects.Count(), 1);
     EXPECT_EQ(objects.Item(1).Text().Value(), QStringLiteral("Shop"));
-    // A key press is no mouse press: the project does not count as changed.
-    EXPECT_FALSE(window->Project->blModified);
 }
 
 TEST_F(Commands, RightClickOpensPropertiesOnlyWithASelection)

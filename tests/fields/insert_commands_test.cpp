@@ -37,21 +37,6 @@ using drawctl::DrawObject;
 
 class InsertCommands : public OpenProjectTest {
 protected:
-    template <typename Dialog>
-    Dialog* Opened()
-    {
-        Dialog* dialog = ShownWindow<Dialog>();
-        if (dialog) {
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        }
-        return dialog;
-    }
-    static void Click(QPushButton* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        DeleteClosedWindows();
-    }
     QWidget* Viewport(drawctl::DrawCtl* canvas) const { return canvas->viewport(); }
     QPoint PointOf(drawctl::DrawCtl* canvas, const DrawObject& object) const
     {
@@ -341,7 +326,9 @@ TEST_F(InsertCommands, EditDataOpensTheRecordEditorAndInsertFieldIsOnlyOnTheMast
 
 TEST_F(InsertCommands, OpenAsksWithThePreviewDialog)
 {
-    action("mnuFileOpen")->trigger(); // answered with cancel
+    action("mnuFileOpen")->trigger(); // the close question answered OK, the dialog with cancel
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Close your Project?"));
     ASSERT_EQ(prompts.openRequests.size(), 1);
     const CmnDialog::OpenFileRequest& asked = prompts.openRequests[0];
     EXPECT_EQ(asked.title, QStringLiteral("Open Label"));
@@ -352,7 +339,7 @@ TEST_F(InsertCommands, OpenAsksWithThePreviewDialog)
     EXPECT_EQ(asked.flags, 5);
     EXPECT_TRUE(asked.hook);
     EXPECT_EQ(asked.owner, window.get());
-    EXPECT_FALSE(MainModule::blProjectOpen) << "Open closes the project first; cancelling leaves none open";
+    EXPECT_TRUE(MainModule::blProjectOpen) << "cancelling the dialog keeps the project open";
 }
 
 TEST_F(InsertCommands, AfterEveryLoadTheFieldCommandsFollowThePageShown)

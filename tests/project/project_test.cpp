@@ -571,6 +571,7 @@ TEST_F(ProjectWindow, ALabelWhoseDrawingCannotBeReadIsSavedAsTheUserDrawsIt)
     EXPECT_EQ(storedTexts(projectPath, 2), QStringLiteral("Fresh"));
 
     // Drawn on and saved while it is shown, without leaving it.
+    ASSERT_TRUE(window->closeProject(0));
     damagePage(projectPath, 1);
     open(projectPath);
     window->btnMovePage[2]->click(); // label 1

@@ -230,6 +230,11 @@ QString Connection::DataSource() const
     return d->OpenDatabase().Path();
 }
 
+void Connection::SetRowChangeHandler(std::function<void()> handler)
+{
+    d->OpenDatabase().SetRowChangeHandler(std::move(handler));
+}
+
 std::shared_ptr<Internal::Database> Connection::Database() const
 {
     return d->database;

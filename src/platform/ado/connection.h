@@ -34,6 +34,7 @@
 #include "ado/ado_types.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace ADODB {
@@ -69,6 +70,12 @@ public:
 
     // The path of the open file.
     QString DataSource() const;
+
+    // Calls `handler` for every row that a record set on this connection
+    // adds, changes or deletes, as the row is written: it only takes note
+    // and must not use the connection. Set on an open connection; it lasts
+    // until the connection closes, an empty handler ends it sooner.
+    void SetRowChangeHandler(std::function<void()> handler);
 
     // For the layer's own classes.
     std::shared_ptr<Internal::Database> Database() const;

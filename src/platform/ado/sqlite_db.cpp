@@ -122,6 +122,18 @@ void Database::Exec(const QByteArray& sql)
         Fail(rc);
 }
 
+void Database::SetRowChangeHandler(std::function<void()> handler)
+{
+    m_rowChanged = std::move(handler);
+    if (m_db)
+        sqlite3_update_hook(m_db, m_rowChanged ? &Database::RowChanged : nullptr, this);
+}
+
+void Database::RowChanged(void* database, int, const char*, const char*, sqlite3_int64)
+{
+    static_cast<Database*>(database)->m_rowChanged();
+}
+
 void Database::Fail(int rc, const QString& context) const
 {
     const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));

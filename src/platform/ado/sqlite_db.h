@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -38,6 +39,11 @@ public:
     // Runs SQL text without results (statements the layer builds itself).
     void Exec(const QByteArray& sql);
 
+    // Runs `handler` for every row a statement on this file adds, changes or
+    // deletes, while the statement runs: it must not use the database. An
+    // empty handler stops the calls.
+    void SetRowChangeHandler(std::function<void()> handler);
+
     // Throws the layer's error for SQLite result code rc on this database.
     [[noreturn]] void Fail(int rc, const QString& context = QString()) const;
 
@@ -49,8 +55,11 @@ public:
 
 private:
     Database(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+    static void RowChanged(void* database, int, const char*, const char*, sqlite3_int64);
+
     sqlite3* m_db;
     QString m_path;
+    std::function<void()> m_rowChanged;
 };
 
 // A prepared statement; finalised with the object.
