@@ -32,6 +32,11 @@ struct ChangeCase {
     bool changes;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class UnsavedChanges : public OpenProjectTest, public ::testing::WithParamInterface<ChangeCase> {
 public:
     using OpenProjectTest::Click;

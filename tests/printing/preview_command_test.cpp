@@ -183,6 +183,45 @@ TEST_F(PreviewCommand, PrintPrintsTheRunAndClosesThePreview)
     EXPECT_EQ(Texts(window->DrawCtl2).mid(0, 3), (QStringList{"<A-001>", "<Name>", "<City>"}));
 }
 
+TEST_F(PreviewCommand, PreviewingAndPrintingLeaveTheProjectUnchanged)
+{
+    OpenProject();
+    EXPECT_FALSE(window->Project->blModified);
+    // A label shown: the preview and the run compose labels, fill the
+    // master's fields and put the editor back.
+    window->Project->GoLast();
+    const int16_t shown = window->Project->intCurSelectTab;
+
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrintPreview"))->trigger();
+    ASSERT_TRUE(Preview());
+    Click(Next);
+    Click(Previous);
+    Click(Close);
+    DeleteClosedWindows();
+    EXPECT_FALSE(window->Project->blModified);
+
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrintPreview"))->trigger();
+    ASSERT_TRUE(Preview());
+    Click(Print);
+    DeleteClosedWindows();
+    EXPECT_FALSE(window->Project->blModified);
+
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+    ASSERT_NE(frmPrint::Loaded(), nullptr);
+    QTest::mouseClick(frmPrint::Loaded()->btnOK[0], Qt::LeftButton);
+    DeleteClosedWindows();
+    EXPECT_EQ(frmPrint::Loaded(), nullptr);
+    EXPECT_FALSE(window->Project->blModified);
+    EXPECT_EQ(window->Project->intCurSelectTab, shown);
+    EXPECT_TRUE(window->DrawCtl1->isVisible());
+
+    prompts.messages.clear();
+    prompts.messageAnswers.enqueue(Prompts::vbCancel);
+    window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Close your Project?"));
+}
+
 TEST_F(PreviewCommand, AStartPositionOffTheSheetIsRefused)
 {
     OpenProject();

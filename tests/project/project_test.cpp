@@ -1,6 +1,8 @@
 // Opening, editing, saving and closing projects through the main window.
 
+#include "core/draw_adapter.h"
 #include "core/main_module.h"
+#include "core/project_files.h"
 #include "core/sheet_layout.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/StatusPathLabel.h"
@@ -19,6 +21,7 @@
 #include "ado/ado.h"
 #include "ado/database_script.h"
 #include "drawctl/picture.h"
+#include "runtime/file_system.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -371,6 +374,102 @@ TEST_F(ProjectWindow, ExitWithAChangedProject)
         if (!c.closes)
             window->closeProject(0);
     }
+}
+
+TEST_F(ProjectWindow, OpenAsksFirstAndClosesTheProjectOnlyForAChosenFile)
+{
+    const QString other = app.file(QStringLiteral("Other.lbl"));
+    WriteProject(other, {{{"Other"}}});
+    struct Case {
+        const char* name;
+        int answer;
+        const char* chosen; // nullptr: the Open dialog is cancelled
+        bool asksForFile;
+        bool keepsProject;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"Cancel in the question", Prompts::vbCancel, nullptr, false, true, false},
+        {"No, then Cancel in the dialog", Prompts::vbNo, nullptr, true, true, false},
+        {"Yes, then Cancel in the dialog", Prompts::vbYes, nullptr, true, true, true},
+        {"No, then another file", Prompts::vbNo, "Other.lbl", true, false, false},
+        {"Yes, then another file", Prompts::vbYes, "Other.lbl", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProject(projectPath, {{{"Shop"}}, {{"Apples"}}});
+        window = std::make_unique<frmMain>();
+        window->show();
+        open(projectPath);
+        window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("UNSAVED CHANGE"), 1, 1);
+        prompts.messages.clear();
+        prompts.openRequests.clear();
+
+        prompts.messageAnswers.enqueue(c.answer);
+        if (c.asksForFile)
+            prompts.fileAnswers.enqueue(c.chosen ? app.file(QString::fromLatin1(c.chosen)) : QString());
+        window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
+
+        ASSERT_FALSE(prompts.messages.isEmpty());
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("Close & Save your Project?"));
+        EXPECT_EQ(prompts.openRequests.size(), c.asksForFile ? 1 : 0);
+        EXPECT_EQ(TableRows(projectPath, QStringLiteral("PicTable")).value(0).contains(QStringLiteral(":UNSAVED CHANGE")),
+                  c.saves);
+        ASSERT_TRUE(MainModule::blProjectOpen);
+        if (c.keepsProject) {
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV221 ") + projectPath);
+            EXPECT_EQ(canvasTexts(window->DrawCtl2), (QStringList{"1:Shop", "2:UNSAVED CHANGE"}));
+            EXPECT_EQ(window->Project->blModified, !c.saves);
+            EXPECT_EQ(tabCaptions(*window), (QStringList{"Master", "Label1"}));
+            // The editor goes on with the master, where it was.
+            EXPECT_EQ(DrawAdapter::pdObjects.Count(), 2);
+            window->btnMovePage[2]->click();
+            EXPECT_EQ(canvasTexts(window->DrawCtl1).filter(QStringLiteral("Apples")).size(), 1);
+        } else {
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV221 ") + other);
+            EXPECT_EQ(canvasTexts(window->DrawCtl2), QStringList{QStringLiteral("1:Other")});
+            EXPECT_FALSE(window->Project->blModified);
+        }
+        EXPECT_EQ(prompts.messages.size(), 1);
+        ASSERT_TRUE(window->closeProject(0));
+    }
+}
+
+TEST_F(ProjectWindow, ANewProjectStaysOpenWhenItsSaveAsIsCancelled)
+{
+    // A project made from a template is the working copy, never saved.
+    Runtime::FileCopy(projectPath, ProjectFiles::WorkingCopy());
+    MainModule::strProjectFile = ProjectFiles::WorkingCopy();
+    window->LoadLabelFile(MainModule::strProjectFile);
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("UNSAVED CHANGE"), 1, 1);
+
+    // Yes to saving, then Esc in the Save As dialog, for each way out.
+    const std::function<void()> ways[] = {
+        [&] { window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger(); },
+        [&] { window->close(); },
+        [&] { window->findChild<QAction*>(QStringLiteral("mnuFileNewTemplate"))->trigger(); },
+        [&] { window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger(); },
+    };
+    for (const auto& leave : ways) {
+        prompts.messages.clear();
+        prompts.fileCaptions.clear();
+        prompts.openRequests.clear();
+        prompts.messageAnswers.enqueue(Prompts::vbYes);
+        leave();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.fileCaptions.size(), 1) << "the Save As dialog";
+        EXPECT_TRUE(prompts.openRequests.isEmpty());
+        EXPECT_TRUE(MainModule::blProjectOpen);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill QV221"));
+        EXPECT_EQ(canvasTexts(window->DrawCtl2), (QStringList{"1:Shop", "2:UNSAVED CHANGE"}));
+        EXPECT_TRUE(window->Project->blModified);
+        EXPECT_EQ(MainModule::strProjectFile, ProjectFiles::WorkingCopy());
+    }
+    EXPECT_FALSE(QFileInfo::exists(app.file(QStringLiteral("temp/labelpa2.tmp"))));
+    ASSERT_TRUE(window->closeProject(0));
 }
 
 TEST_F(ProjectWindow, PicturesInTheStoreFollowTheirPage)
