@@ -80,7 +80,12 @@ public:
         shop.Select();
         window->DrawCtl2->ReportObjectSelected(shop.ObjectId());
     }
-    void key(Qt::Key pressed) { QTest::keyClick(window->DrawCtl2->viewport(), pressed); }
+    // A key pressed on the master's canvas with "Shop" selected.
+    void keyOnShop(Qt::Key pressed)
+    {
+        pickShop();
+        QTest::keyClick(window->DrawCtl2->viewport(), pressed);
+    }
 
     // The titles of the questions Close Project and Exit ask, each answered
     // with Cancel.
@@ -130,22 +135,13 @@ const ChangeCase Cases[] = {
      },
      true},
     {"BackspaceKey",
-     [](UnsavedChanges& t) {
-         t.pickShop();
-         t.key(Qt::Key_Backspace);
-     },
+     [](UnsavedChanges& t) { t.keyOnShop(Qt::Key_Backspace); },
      true},
     {"DeleteKey",
-     [](UnsavedChanges& t) {
-         t.pickShop();
-         t.key(Qt::Key_Delete);
-     },
+     [](UnsavedChanges& t) { t.keyOnShop(Qt::Key_Delete); },
      true},
     {"ArrowKeyMovesTheSelection",
-     [](UnsavedChanges& t) {
-         t.pickShop();
-         t.key(Qt::Key_Right);
-     },
+     [](UnsavedChanges& t) { t.keyOnShop(Qt::Key_Right); },
      true},
     {"CopyAndPaste",
      [](UnsavedChanges& t) {
@@ -156,8 +152,7 @@ const ChangeCase Cases[] = {
      true},
     {"UndoAndRedo",
      [](UnsavedChanges& t) {
-         t.pickShop();
-         t.key(Qt::Key_Delete);
+         t.keyOnShop(Qt::Key_Delete);
          // Counted as unchanged again (as by a save), then undone and redone.
          t.window->Project->blModified = false;
          t.action("mnuEditUndo")->trigger();
