@@ -220,7 +220,9 @@ void MDIPrintPreview::Command1_Click(int index)
     case 0:
         // The print run composes from the work copies of the pages, with
         // their full pictures, which closing the preview puts back first.
-        PrintCommands::GetUserPrintDetail(m_owner.Run());
+        // Settings the dialog refuses print nothing; the preview stays.
+        if (!PrintCommands::GetUserPrintDetail(m_owner.Run()))
+            break;
         close();
         m_owner.Run().printLabel();
         PrintCommands::UnloadPrintDialog();

@@ -9,6 +9,7 @@
 #include "printing/print_commands.h"
 #include "printing/print_run.h"
 #include "printing/print_settings.h"
+#include "core/prompts.h"
 #include "project/label_project.h"
 #include "runtime/conversion.h"
 
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,6 +51,29 @@ int arrowValue(const QString& text, const UpDown& arrows)
     const double value = Runtime::ValOfBox(text).value_or(text.trimmed().startsWith(u'-') ? arrows.Min()
                                                                                           : arrows.Max());
     return Runtime::CLng(std::clamp(value, double(arrows.Min()), double(arrows.Max())));
+}
+
+// The most labels one run places: its count is a 16-bit number.
+constexpr int MaxRunLabels = 32767;
+
+// A box's whole number as the settings would take it (halves to even), or
+// nothing for text whose number is too large even to read.
+std::optional<double> boxValue(const QLineEdit* box)
+{
+    const std::optional<double> value = Runtime::ValOfBox(box->text());
+    if (!value)
+        return std::nullopt;
+    return Runtime::RoundHalfEven(*value);
+}
+
+// "" when the box holds a whole number from `low` to `high`, else what it
+// takes.
+QString outOfRange(const QLineEdit* box, const QString& name, const QString& what, int low, int high)
+{
+    const std::optional<double> value = boxValue(box);
+    if (value && *value >= low && *value <= high)
+        return {};
+    return QStringLiteral("The box \"%1\" takes %2 from %3 to %4.").arg(name, what).arg(low).arg(high);
 }
 
 } // namespace
@@ -264,7 +289,7 @@ void frmPrint::Form_Load()
         Text2[StartPosition]->setText(QString::number(s.intStartPosition));
 
         // 8.
-        GetUserPrintDetail();
+        keepUserPrintDetail();
     });
 }
 
@@ -294,72 +319,144 @@ void frmPrint::cmdProperties_Click()
     Label1[6]->setText(m_run.PrintControl().PrinterLocation());
 }
 
+int frmPrint::labelsPerSet() const
+{
+    if (Option1[PrintRunSettings::AllLabels]->isChecked())
+        return std::max(1, m_project.intAllLabel - 1);
+    return 1;
+}
+
+QString frmPrint::RangeProblem() const
+{
+    const int perSet = labelsPerSet();
+    if (mergeDataInUse()) {
+        const int64_t records = MergeDb::objDbFields ? MergeDb::objDbFields->RecordCount() : 0;
+        if (records < 1)
+            return QStringLiteral("The merge database holds no records to print.");
+        if (Check1->checkState() != Qt::Unchecked) {
+            if (records * perSet <= MaxRunLabels)
+                return {};
+            return QStringLiteral("\"Print All Records\" would print %1 labels, and one run prints at most %2. "
+                                  "Clear it and print the records part by part, with \"Start\" and \"End\" "
+                                  "from 1 to %3.")
+                .arg(records * perSet)
+                .arg(MaxRunLabels)
+                .arg(records);
+        }
+        const int last = int(std::min<int64_t>(records, MaxRunLabels));
+        const QString record = QStringLiteral("a record number");
+        if (QString problem = outOfRange(Text2[StartRecord], QStringLiteral("Start"), record, 1, last);
+            !problem.isEmpty())
+            return problem;
+        const int start = int(*boxValue(Text2[StartRecord]));
+        const int end = int(std::min<int64_t>(last, int64_t(start) - 1 + MaxRunLabels / perSet));
+        if (QString problem = outOfRange(Text2[EndRecord], QStringLiteral("End"), record, start, end);
+            !problem.isEmpty())
+            return problem;
+    } else {
+        const int perCopy = Option2[1]->isChecked() ? std::max<int>(1, MainModule::sheetLayout.intLabelPerSheet)
+                                                    : perSet;
+        if (QString problem = outOfRange(Text2[Copies], QStringLiteral("Copies"), QStringLiteral("a number"), 1,
+                                         MaxRunLabels / perCopy);
+            !problem.isEmpty())
+            return problem;
+    }
+    return outOfRange(Text2[StartPosition], QStringLiteral("Start Position"), QStringLiteral("a label position"), 1,
+                      std::max<int>(1, MainModule::sheetLayout.intLabelPerSheet));
+}
+
+bool frmPrint::SettingsForRun()
+{
+    if (const QString problem = RangeProblem(); !problem.isEmpty()) {
+        Prompts::MsgBox(problem, Prompts::vbExclamation);
+        return false;
+    }
+    return GetUserPrintDetail();
+}
+
+void frmPrint::keepUserPrintDetail()
+{
+    if (RangeProblem().isEmpty()) {
+        GetUserPrintDetail();
+        return;
+    }
+    try {
+        computeUserPrintDetail();
+    } catch (...) {
+    }
+}
+
 bool frmPrint::GetUserPrintDetail()
 {
     bool computed = false;
     Guarded(QStringLiteral("frmPrint.GetUserPrintDetail"), ErrorOrigin::Elsewhere, [&] {
-        PrintRunSettings& s = PrintSettings::settings;
-        const int16_t pages = m_project.intAllLabel;
-
-        // 1. Which labels.
-        if (Option1[PrintRunSettings::MasterOnly]->isChecked()) {
-            s.intFirstLabel = 0;
-            s.intLastLabel = 0;
-            s.intLabelsPerSet = 1;
-            s.intPrintMode = PrintRunSettings::MasterOnly;
-        } else if (Option1[PrintRunSettings::CurrentLabel]->isChecked()) {
-            s.intFirstLabel = Runtime::CInt(m_project.intCurSelectTab - 1);
-            s.intLastLabel = s.intFirstLabel;
-            s.intLabelsPerSet = 1;
-            s.intPrintMode = PrintRunSettings::CurrentLabel;
-        } else if (Option1[PrintRunSettings::AllLabels]->isChecked()) {
-            s.intFirstLabel = 1;
-            s.intLastLabel = pages;
-            s.intLabelsPerSet = Runtime::CInt(pages - 1);
-            s.intPrintMode = PrintRunSettings::AllLabels;
-        }
-
-        // 2. Which records.
-        const bool merge = mergeDataInUse();
-        const bool allRecords = merge && Check1->checkState() != Qt::Unchecked;
-        int32_t recordCount = 0;
-        if (merge) {
-            if (allRecords) {
-                recordCount = MergeDb::objDbFields ? MergeDb::objDbFields->RecordCount() : 0;
-                s.intStartRecord = 1;
-                s.intEndRecord = Runtime::CInt(recordCount);
-            } else {
-                s.intStartRecord = boxNumber(Text2[StartRecord]);
-                s.intEndRecord = boxNumber(Text2[EndRecord]);
-            }
-            s.intPrintAllRecords = Check1->isChecked() ? 1 : 0;
-        } else {
-            s.intStartRecord = 1;
-            s.intEndRecord = 1;
-        }
-
-        // 3.
-        s.intStartPosition = boxNumber(Text2[StartPosition]);
-
-        // 4. How many.
-        if (allRecords) {
-            s.intPrintTotal = Runtime::CInt(Runtime::CLng(double(recordCount) * s.intLabelsPerSet));
-        } else if (merge) {
-            const int16_t records = Runtime::CInt(Runtime::CInt(double(s.intEndRecord) - s.intStartRecord) + 1.0);
-            s.intPrintTotal = Runtime::CInt(double(records) * s.intLabelsPerSet);
-        } else {
-            s.intCopies = boxNumber(Text2[Copies]);
-            if (Option2[0]->isChecked()) {
-                s.intPrintTotal = Runtime::CInt(double(s.intCopies) * s.intLabelsPerSet);
-                s.intCopyUnit = 0;
-            } else if (Option2[1]->isChecked()) {
-                s.intPrintTotal = Runtime::CInt(double(MainModule::sheetLayout.intLabelPerSheet) * s.intCopies);
-                s.intCopyUnit = 1;
-            }
-        }
+        computeUserPrintDetail();
         computed = true;
     });
     return computed;
+}
+
+void frmPrint::computeUserPrintDetail()
+{
+    PrintRunSettings& s = PrintSettings::settings;
+    const int16_t pages = m_project.intAllLabel;
+
+    // 1. Which labels.
+    if (Option1[PrintRunSettings::MasterOnly]->isChecked()) {
+        s.intFirstLabel = 0;
+        s.intLastLabel = 0;
+        s.intLabelsPerSet = 1;
+        s.intPrintMode = PrintRunSettings::MasterOnly;
+    } else if (Option1[PrintRunSettings::CurrentLabel]->isChecked()) {
+        s.intFirstLabel = Runtime::CInt(m_project.intCurSelectTab - 1);
+        s.intLastLabel = s.intFirstLabel;
+        s.intLabelsPerSet = 1;
+        s.intPrintMode = PrintRunSettings::CurrentLabel;
+    } else if (Option1[PrintRunSettings::AllLabels]->isChecked()) {
+        s.intFirstLabel = 1;
+        s.intLastLabel = pages;
+        s.intLabelsPerSet = Runtime::CInt(pages - 1);
+        s.intPrintMode = PrintRunSettings::AllLabels;
+    }
+
+    // 2. Which records.
+    const bool merge = mergeDataInUse();
+    const bool allRecords = merge && Check1->checkState() != Qt::Unchecked;
+    int32_t recordCount = 0;
+    if (merge) {
+        if (allRecords) {
+            recordCount = MergeDb::objDbFields ? MergeDb::objDbFields->RecordCount() : 0;
+            s.intStartRecord = 1;
+            s.intEndRecord = Runtime::CInt(recordCount);
+        } else {
+            s.intStartRecord = boxNumber(Text2[StartRecord]);
+            s.intEndRecord = boxNumber(Text2[EndRecord]);
+        }
+        s.intPrintAllRecords = Check1->isChecked() ? 1 : 0;
+    } else {
+        s.intStartRecord = 1;
+        s.intEndRecord = 1;
+    }
+
+    // 3.
+    s.intStartPosition = boxNumber(Text2[StartPosition]);
+
+    // 4. How many.
+    if (allRecords) {
+        s.intPrintTotal = Runtime::CInt(Runtime::CLng(double(recordCount) * s.intLabelsPerSet));
+    } else if (merge) {
+        const int16_t records = Runtime::CInt(Runtime::CInt(double(s.intEndRecord) - s.intStartRecord) + 1.0);
+        s.intPrintTotal = Runtime::CInt(double(records) * s.intLabelsPerSet);
+    } else {
+        s.intCopies = boxNumber(Text2[Copies]);
+        if (Option2[0]->isChecked()) {
+            s.intPrintTotal = Runtime::CInt(double(s.intCopies) * s.intLabelsPerSet);
+            s.intCopyUnit = 0;
+        } else if (Option2[1]->isChecked()) {
+            s.intPrintTotal = Runtime::CInt(double(MainModule::sheetLayout.intLabelPerSheet) * s.intCopies);
+            s.intCopyUnit = 1;
+        }
+    }
 }
 
 void frmPrint::btnOK_Click(int index)
@@ -372,17 +469,18 @@ void frmPrint::btnOK_Click(int index)
     Guarded(QStringLiteral("frmPrint.btnOK_Click"), ErrorOrigin::MainWindow, [&] {
         m_project.pdWork->Refresh();
         m_project.pdMaster->Refresh();
-        const bool computed = GetUserPrintDetail();
-        if (print && !computed) {
+        if (!print) {
+            keepUserPrintDetail();
+            return;
+        }
+        if (!SettingsForRun()) {
             // Settings that could not be computed print nothing: the user
             // mends them in the dialog.
             mendSettings = true;
             return;
         }
-        if (print) {
-            m_run.saveBeforePrint();
-            m_run.printLabel();
-        }
+        m_run.saveBeforePrint();
+        m_run.printLabel();
     });
     if (mendSettings)
         show();

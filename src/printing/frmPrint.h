@@ -68,6 +68,17 @@ public:
     // it stay, the others keep their values. Whether all were computed.
     bool GetUserPrintDetail();
 
+    // What the first box the dialog offers holds beyond the range a run can
+    // take, named with the box and its range: the record numbers of the
+    // merge data, copies that keep the run within 32767 labels, a slot of
+    // the sheet. "" when every box is within its range.
+    QString RangeProblem() const;
+
+    // The settings for a run or a preview, which starts only on true: when a
+    // box is beyond its range the user is told which, and the settings stay
+    // as they were; else GetUserPrintDetail.
+    bool SettingsForRun();
+
     // ---- event handlers
     void Combo1_Click(int index);
     void cmdProperties_Click();
@@ -87,6 +98,14 @@ private:
     explicit frmPrint(PrintRun& run);
     void buildControls();
     void Form_Load();
+    // GetUserPrintDetail where the settings are only kept (as the dialog
+    // opens and on Cancel): a value no run can take is not reported here; the
+    // settings it would give keep their values, and Print names it.
+    void keepUserPrintDetail();
+    // The computing of GetUserPrintDetail; a failure passes to the caller.
+    void computeUserPrintDetail();
+    // Labels printed per record or per copy, by the option chosen.
+    int labelsPerSet() const;
     // Merge data in use: the project links merge fields and a merge
     // database is connected.
     bool mergeDataInUse() const;

@@ -37,7 +37,7 @@ frmPrint& Print(PrintRun& run)
 
 bool GetUserPrintDetail(PrintRun& run)
 {
-    return frmPrint::Load(run).GetUserPrintDetail();
+    return frmPrint::Load(run).SettingsForRun();
 }
 
 void PrintPreviewFromDialog(frmPrint& dialog)

@@ -25,7 +25,8 @@ frmPrint& Print(PrintRun& run);
 
 // The print-run settings from the print dialog as it stands, loaded unseen
 // when it is not loaded (the preview commands compute them this way).
-// Whether they were all computed; a failure has been reported.
+// Whether a run or preview may start with them: false when a box is beyond
+// its range (the user has been told which) or a failure has been reported.
 bool GetUserPrintDetail(PrintRun& run);
 
 // The print dialog's "Print Preview": the preview of the settings the

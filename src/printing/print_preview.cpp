@@ -78,15 +78,19 @@ void SheetPreview::ShowPreview(const QString& procedure)
 {
     if (m_rendering)
         return;
+    bool settings = false;
     Guarded(procedure, ErrorOrigin::MainWindow, [&] {
-        // The settings that could be computed are used; a failure among
-        // them has been reported.
-        PrintCommands::GetUserPrintDetail(m_run);
+        // Settings the dialog refuses or could not compute preview nothing;
+        // the user has been told why.
+        settings = PrintCommands::GetUserPrintDetail(m_run);
+        if (!settings)
+            return;
         Preview::state.blPreviewActive = false;
         // Stale merge links go with the flush.
         m_run.saveBeforePrint();
     });
-    PrintPreview(1);
+    if (settings)
+        PrintPreview(1);
 }
 
 void SheetPreview::openWindow()
@@ -208,7 +212,7 @@ void SheetPreview::renderSheet(int16_t pageid)
         WorkingTable master = project.OpenSubLb(ProjectFiles::ThumbDatabase(0), PageTable);
         master.records.MoveFirst();
         if (!master.records.EndOfFile())
-            project.ReadBlob(QStringLiteral("master"), master);
+            project.ReadDrawingOf(0, QStringLiteral("master"), master);
         project.showMasterPD();
         master.Close();
     }
@@ -231,7 +235,7 @@ void SheetPreview::renderSheet(int16_t pageid)
             WorkingTable label = project.OpenSubLb(ProjectFiles::ThumbDatabase(run.label), PageTable);
             label.records.MoveFirst();
             if (settings.intPrintMode != PrintRunSettings::MasterOnly && !label.records.EndOfFile())
-                project.ReadBlob(QStringLiteral("label"), label);
+                project.ReadDrawingOf(run.label, QStringLiteral("label"), label);
             if (run.label == 0)
                 project.ClearLabel();
             label.Close();

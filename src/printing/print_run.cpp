@@ -191,7 +191,7 @@ void PrintRun::loadLabel(int16_t label)
         m_project.CloseCurLb();
         m_project.OpenCurLb(label);
         if (m_project.FirstPageRow())
-            m_project.ReadBlob(QStringLiteral("label"));
+            m_project.ReadDrawingOf(label, QStringLiteral("label"));
         return;
     }
     m_project.ClearLabel();

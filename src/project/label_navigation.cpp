@@ -57,18 +57,51 @@ std::exception_ptr LabelProject::loadShownLabel()
     return unread;
 }
 
+QString LabelProject::PageName(int16_t label) const
+{
+    const QTabBar* tabs = controls().TabStrip1;
+    if (tabs && label >= 0 && label < tabs->count())
+        return tabs->tabText(label);
+    return label == 0 ? QStringLiteral("Master") : QStringLiteral("Label%1").arg(label);
+}
+
+RuntimeError LabelProject::UnreadDrawing(int16_t label, const std::exception_ptr& failure,
+                                         const QString& afterwards) const
+{
+    const RuntimeError error = ToRuntimeError(failure);
+    QString description =
+        QStringLiteral("The drawing of %1 cannot be read: %2.").arg(PageName(label), error.Description());
+    if (!afterwards.isEmpty())
+        description += u' ' + afterwards;
+    return RuntimeError(error.Number(), description, error.Source());
+}
+
+void LabelProject::ReadDrawingOf(int16_t label, const QString& page)
+{
+    try {
+        ReadBlob(page);
+    } catch (const ProcedureFailure& failure) {
+        throw UnreadDrawing(label, failure.error);
+    }
+}
+
+void LabelProject::ReadDrawingOf(int16_t label, const QString& page, const WorkingTable& thumb)
+{
+    try {
+        ReadBlob(page, thumb);
+    } catch (const ProcedureFailure& failure) {
+        throw UnreadDrawing(label, failure.error);
+    }
+}
+
 void LabelProject::reportUnreadDrawing(const std::exception_ptr& failure)
 {
     if (!failure)
         return;
-    const QString label = controls().TabStrip1->tabText(intCurSelectTab - 1);
-    const RuntimeError error = ToRuntimeError(failure);
-    const RuntimeError described(
-        error.Number(),
-        QStringLiteral("The drawing of %1 cannot be read: %2. %1 keeps its drawing as it is stored, unless you "
-                       "draw on it.")
-            .arg(label, error.Description()),
-        error.Source());
+    const int16_t label = intCurSelectTab - 1;
+    const RuntimeError described = UnreadDrawing(
+        label, failure,
+        QStringLiteral("%1 keeps its drawing as it is stored, unless you draw on it.").arg(PageName(label)));
     ErrorHandler::Report(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow, std::make_exception_ptr(described));
 }
 

@@ -13,6 +13,7 @@
 #include "ado/ado.h"
 #include "project/project_host.h"
 #include "project/working_table.h"
+#include "runtime/runtime_error.h"
 
 #include <QObject>
 #include <QString>
@@ -86,6 +87,17 @@ public:
     // "preview"), from the page database or from a table of a thumb database.
     void ReadBlob(const QString& page);
     void ReadBlob(const QString& page, const WorkingTable& thumb);
+    // The failure of reading the drawing of `label` (0 the master), told with
+    // the page's name as its tab shows it: "The drawing of Label2 cannot be
+    // read: ...". `afterwards`, when given, follows as a sentence of its own.
+    RuntimeError UnreadDrawing(int16_t label, const std::exception_ptr& failure,
+                               const QString& afterwards = QString()) const;
+    // The name of the page of `label` as its tab shows it.
+    QString PageName(int16_t label) const;
+    // ReadBlob of the drawing of `label`, whose failure names the page
+    // (UnreadDrawing) and passes to the caller.
+    void ReadDrawingOf(int16_t label, const QString& page);
+    void ReadDrawingOf(int16_t label, const QString& page, const WorkingTable& thumb);
     // Flushes the page being edited: work copy, reduced pictures, thumb copy.
     void SaveCurLb(int16_t label);
     // Opens the page database of tab `tab` (1 the master) and shows its page

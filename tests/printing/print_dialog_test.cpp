@@ -244,28 +244,136 @@ TEST_F(PrintDialogTest, BoxesAndArrowsFollowEachOther)
     EXPECT_EQ(d.Text2[3]->text(), QStringLiteral("20"));
 }
 
-// A number beyond 16 bits is reported and prints nothing; the dialog comes
-// back for the user to mend it.
-TEST_F(PrintDialogTest, AValueTooLargeIsReportedAndPrintsNothing)
+// A box beyond what a run can take is refused before anything starts, with
+// a message naming the box and its range; the dialog stays for the user to
+// mend it, and the settings keep their values.
+TEST_F(PrintDialogTest, ABoxBeyondItsRangeIsRefusedNamingTheBoxAndItsRange)
 {
-    OpenProject({{{"Shop"}}});
+    OpenProject({{{"Shop"}}}, TwoByFive());
+    AddCalibration(QStringLiteral("PDF"), {});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    SetMergeData({QStringLiteral("Name")}, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}});
+    const QString records = QStringLiteral("The box \"%1\" takes a record number from %2 to %3.");
+    const QString positions = QStringLiteral("The box \"Start Position\" takes a label position from 1 to 10.");
+    const QString copies = QStringLiteral("The box \"Copies\" takes a number from 1 to %1.");
+    enum Box { Start = 0, End = 1, Copies = 2, StartPosition = 3 };
+    const struct {
+        bool merge;
+        bool sheets;
+        Box box;
+        QString text;
+        QString refused;
+    } cases[] = {
+        {true, false, End, QStringLiteral("20"), records.arg(QStringLiteral("End")).arg(3).arg(5)},
+        {true, false, Start, QStringLiteral("-1"), records.arg(QStringLiteral("Start")).arg(1).arg(5)},
+        {true, false, Start, QStringLiteral("32767"), records.arg(QStringLiteral("Start")).arg(1).arg(5)},
+        {true, false, Start, QStringLiteral("abc"), records.arg(QStringLiteral("Start")).arg(1).arg(5)},
+        {true, false, End, QStringLiteral("32768"), records.arg(QStringLiteral("End")).arg(3).arg(5)},
+        {true, false, End, QStringLiteral("1e9"), records.arg(QStringLiteral("End")).arg(3).arg(5)},
+        {true, false, End, QStringLiteral("2"), records.arg(QStringLiteral("End")).arg(3).arg(5)},
+        {true, false, StartPosition, QStringLiteral("32768"), positions},
+        {true, false, StartPosition, QStringLiteral("0"), positions},
+        {true, false, StartPosition, QStringLiteral("11"), positions},
+        {false, false, Copies, QStringLiteral("1e9"), copies.arg(32767)},
+        {false, false, Copies, QStringLiteral("0"), copies.arg(32767)},
+        {false, true, Copies, QStringLiteral("3277"), copies.arg(3276)},
+        {false, false, StartPosition, QStringLiteral("1e400"), positions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("box %1 holding %2").arg(int(c.box)).arg(c.text).toStdString());
+        MergeDb::blDbConnected = c.merge;
+        frmPrint& d = Open();
+        if (c.merge && d.Check1->isChecked())
+            Click(d.Check1);
+        Click(d.Option2[c.sheets ? 1 : 0]);
+        const QStringList fine = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")};
+        for (int i = 0; i < 4; ++i)
+            Type(d.Text2[i], fine[i]);
+        ASSERT_TRUE(d.RangeProblem().isEmpty()) << d.RangeProblem().toStdString();
+        ASSERT_TRUE(d.GetUserPrintDetail());
+        const PrintRunSettings before = settings();
+        Type(d.Text2[c.box], c.text);
+
+        Click(d.btnOK[0]);
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_EQ(prompts.messages[0].prompt, c.refused);
+        EXPECT_EQ(prompts.messages[0].style & 0xF0, 48);   // exclamation
+        // The preview is refused alike.
+        Click(d.cmdPreview);
+        ASSERT_EQ(prompts.messages.size(), 2);
+        EXPECT_EQ(prompts.messages[1].prompt, c.refused);
+        EXPECT_EQ(window->Previewing->Window(), nullptr);
+        EXPECT_EQ(frmPrint::Loaded(), &d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(settings().intStartRecord, before.intStartRecord);
+        EXPECT_EQ(settings().intEndRecord, before.intEndRecord);
+        EXPECT_EQ(settings().intCopies, before.intCopies);
+        EXPECT_EQ(settings().intStartPosition, before.intStartPosition);
+        EXPECT_EQ(settings().intPrintTotal, before.intPrintTotal);
+        prompts.messages.clear();
+
+        // Cancel keeps what it can, and says nothing.
+        Click(d.btnOK[1]);
+        DeleteClosedWindows();
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+        EXPECT_EQ(frmPrint::Loaded(), nullptr);
+    }
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty()) << ErrorLogLines(app).join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+}
+
+// More records than one run can print: the dialog opens as ever; printing
+// them all is refused, naming the check box, and a part of them prints.
+TEST_F(PrintDialogTest, AMillionRecordsOpenTheDialogAndPrintInParts)
+{
+    OpenProject({{{"Shop"}}}, TwoByFive());
+    AddCalibration(QStringLiteral("PDF"), {});
+    AddMergeField(QStringLiteral("Name"), 2, 20);
+    QList<QStringList> records;
+    records.reserve(1000000);
+    for (int i = 1; i <= 1000000; ++i)
+        records.append({QString::number(i)});
+    SetMergeData({QStringLiteral("Name")}, records);
+    records.clear();
+
     frmPrint& d = Open();
-    Type(d.Text2[2], QStringLiteral("4"));
-    ASSERT_TRUE(d.GetUserPrintDetail());
-    Type(d.Text2[3], QStringLiteral("40000"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.Check1->isChecked());
+
     Click(d.btnOK[0]);
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);   // critical
-    const QStringList log = ErrorLogLines(app);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].contains(QStringLiteral("frmPrint.GetUserPrintDetail: <<Error!!>> : Overflow")))
-        << log[0].toStdString();
-    EXPECT_FALSE(QFile::exists(pdfFile()));
-    EXPECT_EQ(frmPrint::Loaded(), &d);
+    EXPECT_EQ(prompts.messages[0].prompt,
+              QStringLiteral("\"Print All Records\" would print 1000000 labels, and one run prints at most 32767. "
+                             "Clear it and print the records part by part, with \"Start\" and \"End\" from 1 "
+                             "to 1000000."));
     EXPECT_TRUE(d.isVisible());
-    // The settings computed before the failure stay; those after it keep theirs.
-    EXPECT_EQ(settings().intCopies, 4);
-    EXPECT_EQ(settings().intStartPosition, 1);
+    prompts.messages.clear();
+
+    // The main window's Print Preview is refused alike.
+    window->findChild<QAction*>(QStringLiteral("mnuFilePrintPreview"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.startsWith(QStringLiteral("\"Print All Records\" would print")));
+    EXPECT_EQ(window->Previewing->Window(), nullptr);
+    prompts.messages.clear();
+
+    Click(d.Check1);
+    Type(d.Text2[0], QStringLiteral("999999"));
+    Type(d.Text2[1], QStringLiteral("1000000"));
+    EXPECT_EQ(d.RangeProblem(), QStringLiteral("The box \"Start\" takes a record number from 1 to 32767."));
+    Type(d.Text2[0], QStringLiteral("32766"));
+    EXPECT_EQ(d.RangeProblem(), QStringLiteral("The box \"End\" takes a record number from 32766 to 32767."));
+    Type(d.Text2[1], QStringLiteral("32767"));
+    Click(d.btnOK[0]);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_EQ(settings().intPrintTotal, 2);
+    QStringList words;
+    for (const PdfWord& word : PdfWords(pdfFile()))
+        words << word.text;
+    words.sort();
+    EXPECT_EQ(words, (QStringList{QStringLiteral("32766"), QStringLiteral("32767"), QStringLiteral("A-001"),
+                                  QStringLiteral("A-002")}));
 }
 
 TEST_F(PrintDialogTest, PrintRunsTheRunAndUnloadsTheDialog)

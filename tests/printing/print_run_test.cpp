@@ -566,3 +566,38 @@ TEST_F(PrintRunTest, ALabelThatCannotBeOpenedEndsTheRun)
     EXPECT_EQ(master().ActivePage().Objects().Item(1).Text().Value(), QStringLiteral("Shop"));
     EXPECT_TRUE(window->DrawCtl2->isVisible());
 }
+
+// A label whose drawing cannot be read ends the run, and the preview's
+// rendering, with a message that names the label, as the editor names it.
+TEST_F(PrintRunTest, ALabelWhoseDrawingCannotBeReadIsNamed)
+{
+    OpenProject({{{"Shop"}}, {{"Apples"}}, {{"Pears"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    DamageDrawing(app.file(QStringLiteral("temp/subpak2.tmp")), QStringLiteral("PicTable"), 0);
+    DamageDrawing(app.file(QStringLiteral("temp/thumb_2.tmp")), QStringLiteral("PicTable"), 0);
+    PrintRunSettings s = MasterOnly(2);
+    s.intPrintMode = PrintRunSettings::AllLabels;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 3;
+    s.intLabelsPerSet = 2;
+    const QString named = QStringLiteral("The drawing of Label2 cannot be read: Invalid drawing data");
+
+    Print(s);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.startsWith(named)) << prompts.messages[0].prompt.toStdString();
+    EXPECT_FALSE(QFile::exists(pdfFile()));
+
+    PrintSettings::settings = s;
+    Preview::state.blPreviewActive = false;
+    window->Printing->saveBeforePrint();
+    window->Previewing->PrintPreview(1);
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].prompt.startsWith(named)) << prompts.messages[1].prompt.toStdString();
+
+    const QStringList log = ErrorLogLines(app);
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" , printLabel: <<Error!!>> : "))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(named)) << log[0].toStdString();
+    EXPECT_TRUE(log[1].contains(QStringLiteral(" , PrintPreview: <<Error!!>> : "))) << log[1].toStdString();
+    EXPECT_TRUE(log[1].contains(named)) << log[1].toStdString();
+}

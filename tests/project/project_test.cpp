@@ -589,25 +589,11 @@ QString shownTexts(drawctl::DrawCtl* canvas)
     return texts.join(QStringLiteral(", "));
 }
 
-// Damages the stored drawing of one page (its work and thumb copy): the
-// bytes lose their end, so the drawing's lengths no longer hold.
+// Damages the stored drawing of one page, its work and its thumb copy.
 QByteArray damagePage(const QString& projectPath, int page)
 {
-    QByteArray damaged;
-    ADODB::Connection cnn;
-    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + projectPath);
-    for (const char* table : {"PicTable", "ThumbTable"}) {
-        ADODB::Recordset rs;
-        rs.Open(QString::fromLatin1(table), cnn);
-        rs.MoveFirst();
-        for (int i = 0; i < page; ++i)
-            rs.MoveNext();
-        damaged = rs.Fields()["Picture"].Value().toByteArray();
-        damaged.chop(40);
-        rs.Fields()["Picture"] = damaged;
-        rs.Update();
-    }
-    return damaged;
+    DamageDrawing(projectPath, QStringLiteral("PicTable"), page);
+    return DamageDrawing(projectPath, QStringLiteral("ThumbTable"), page);
 }
 
 } // namespace

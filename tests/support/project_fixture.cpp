@@ -87,6 +87,24 @@ void WriteProject(const QString& path, const QList<PageSpec>& pages, const QStri
     cnn.Close();
 }
 
+QByteArray DamageDrawing(const QString& databasePath, const QString& table, int row)
+{
+    ADODB::Connection cnn;
+    cnn.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + databasePath);
+    ADODB::Recordset rs;
+    rs.Open(table, cnn);
+    rs.MoveFirst();
+    for (int i = 0; i < row; ++i)
+        rs.MoveNext();
+    QByteArray damaged = rs.Fields()["Picture"].Value().toByteArray();
+    damaged.chop(40);
+    rs.Fields()["Picture"] = damaged;
+    rs.Update();
+    rs.Close();
+    cnn.Close();
+    return damaged;
+}
+
 QStringList TableRows(const QString& databasePath, const QString& table)
 {
     ADODB::Connection cnn;

@@ -30,6 +30,10 @@ void WriteProject(const QString& path, const QList<PageSpec>& pages, const QStri
 // The rows of a table as text, one line a row, every column.
 QStringList TableRows(const QString& databasePath, const QString& table);
 
+// Damages the stored drawing in row `row` (0-based) of `table`: the bytes
+// lose their end, so the drawing's lengths no longer hold. The damaged bytes.
+QByteArray DamageDrawing(const QString& databasePath, const QString& table, int row);
+
 // The texts of a canvas's objects, in order; locked master copies too.
 QStringList Texts(drawctl::DrawCtl* canvas);
 
