@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +36,10 @@ TEST_F(PrintRunCupsTest, TheDialogListsTheQueuesAndARunPrintsAJobPerSheet)
     OpenProject({{{}}}, TwoByFive());
     AddCalibration(QStringLiteral("MARQUILLSHEETS"), {1, 0.5, 0, 0, 0, 0});
     AddBox(0, 0, 50, 25);
+    // Files of earlier runs may have the names of this run's: cups-pdf
+    // numbers them by the job, and every private server starts at job 1.
     const QStringList before = PrivateCups::CupsPdfFiles(JobTitle);
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 
     window->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
     frmPrint* d = frmPrint::Loaded();
@@ -70,7 +75,7 @@ TEST_F(PrintRunCupsTest, TheDialogListsTheQueuesAndARunPrintsAJobPerSheet)
     for (int wait = 0; wait < 100 && files.size() < 2; ++wait) {
         files.clear();
         for (const QString& file : PrivateCups::CupsPdfFiles(JobTitle))
-            if (!before.contains(file))
+            if (!before.contains(file) || QFileInfo(file).lastModified() >= started)
                 files << file;
         usleep(100000);
     }
