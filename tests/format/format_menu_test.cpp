@@ -4,10 +4,12 @@
 
 #include "core/draw_dialogs.h"
 #include "editor/frmShadowLens.h"
+#include "support/metafiles.h"
 #include "support/shown_windows.h"
 
 #include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -71,6 +73,31 @@ TEST_F(FormatMenus, PictureFillAsksForTheFileFirstThenTestsTheSelection)
     EXPECT_EQ(box.Fill().FillType(), PictureFill);
     EXPECT_FALSE(box.Fill().Picture().IsNull());
     EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(FormatMenus, PictureFillTakesWindowsMetafiles)
+{
+    for (const Metafiles::File& f : Metafiles::TwoShapesFiles()) {
+        SCOPED_TRACE(f.name.toStdString());
+        app.write(f.name, f.bytes);
+        pick(box);
+        prompts.fileAnswers.enqueue(app.file(f.name));
+        action("mnuFormatFillPicture")->trigger();
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        EXPECT_EQ(box.Fill().FillType(), PictureFill);
+        EXPECT_EQ(box.Fill().Picture().Bytes(), f.bytes);
+
+        // The box, 20 x 10 mm at (5, 5), shows the red square and the blue circle.
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("master.png"));
+        window->DrawCtl2->ExportBitmap(40, 40, path, 2); // 600 dpi
+        const QImage page(path);
+        const auto at = [&page](double xMm, double yMm) {
+            return page.pixelColor(qRound(xMm * 600 / 25.4), qRound(yMm * 600 / 25.4));
+        };
+        EXPECT_EQ(at(10, 10), Metafiles::Red) << at(10, 10).name().toStdString();
+        EXPECT_EQ(at(20, 10), Metafiles::Blue) << at(20, 10).name().toStdString();
+    }
 }
 
 TEST_F(FormatMenus, APictureThatCannotBeReadIsReportedAndTheFillKept)

@@ -5,6 +5,7 @@
 #include "core/main_module.h"
 #include "core/sheet_layout.h"
 #include "drawctl/picture.h"
+#include "support/metafiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -211,6 +212,34 @@ TEST_F(InsertImageTest, FewLabelsOrSmallPicturesAreStoredAtFullSize)
         EXPECT_EQ(reduced.size(), c.pixels) << c.name;
     }
     EXPECT_EQ(Objects().Count(), 3);
+}
+
+// A metafile names its own size, 40 x 20 mm, which is scaled like any
+// picture's; its reduced copy is a bitmap of what it draws.
+TEST_F(InsertImageTest, WindowsMetafilesArePlacedLikeOtherPictures)
+{
+    canvas.ActivePage().setWidth(60);
+    canvas.ActivePage().setHeight(50);
+    for (const Metafiles::File& f : Metafiles::TwoShapesFiles()) {
+        SCOPED_TRACE(f.name.toStdString());
+        app.write(f.name, f.bytes);
+        prompts.fileAnswers.enqueue(app.file(f.name));
+        insertImage(context);
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages[0].prompt.toStdString();
+
+        const drawctl::DrawObject picture = Objects().Item(Objects().Count());
+        EXPECT_EQ(picture.TypeCode(), drawctl::ShapeCode::Picture);
+        EXPECT_EQ(picture.Height(), 50);
+        EXPECT_EQ(picture.Width(), 100);
+        ASSERT_FALSE(stored.isEmpty());
+        EXPECT_EQ(stored.last().objectId, picture.ObjectId());
+        QImage reduced;
+        ASSERT_TRUE(reduced.loadFromData(stored.last().bytes));
+        // 40 x 20 mm is 2268 x 1134 twips, small enough to keep: 151 x 76 pixels.
+        EXPECT_EQ(reduced.size(), QSize(151, 76));
+        EXPECT_EQ(reduced.pixelColor(37, 38), Metafiles::Red);
+        EXPECT_EQ(reduced.pixelColor(113, 38), Metafiles::Blue);
+    }
 }
 
 TEST_F(InsertImageTest, TheReducedCopyGoesUnderTheLabelShown)

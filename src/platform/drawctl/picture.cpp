@@ -1,6 +1,7 @@
 #include "drawctl/picture.h"
 
 #include "drawctl/drawing_picture.h"
+#include "drawctl/metafile_picture.h"
 #include "drawctl/renderer.h"
 #include "drawctl/svg_picture.h"
 #include "runtime/runtime_error.h"
@@ -153,13 +154,22 @@ const Picture::Cache& Picture::Decoded() const
         }
         return c;
     }
+    // An SVG picture, of its own size unless sizeMm names one.
+    const auto decodeSvg = [&c](const QByteArray& bytes, const QSizeF& sizeMm) {
+        auto svg = std::make_unique<SvgPicture>(bytes);
+        if (!svg->IsValid())
+            return;
+        c.vector = true;
+        c.sizeMm = sizeMm.isEmpty() ? SvgSizeMm(bytes, svg->Renderer()) : sizeMm;
+        c.svg = std::move(svg);
+    };
     if (LooksLikeSvg(m_bytes)) {
-        auto svg = std::make_unique<SvgPicture>(m_bytes);
-        if (svg->IsValid()) {
-            c.vector = true;
-            c.sizeMm = SvgSizeMm(m_bytes, svg->Renderer());
-            c.svg = std::move(svg);
-        }
+        decodeSvg(m_bytes, QSizeF());
+        return c;
+    }
+    if (IsMetafile(m_bytes)) {
+        if (const auto metafile = MetafileToSvg(m_bytes))
+            decodeSvg(metafile->svg, metafile->sizeMm);
         return c;
     }
     QBuffer buffer;

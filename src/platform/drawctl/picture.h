@@ -1,8 +1,9 @@
 #pragma once
 // A picture as the drawing keeps it: the bytes of the file it came from
-// (BMP, JPEG, GIF, PNG, SVG, or a drawing picture of our own, as
+// (BMP, JPEG, GIF, PNG, SVG, WMF, EMF, or a drawing picture of our own, as
 // drawing_picture.h writes it), decoded on first use and recognised by their
-// content, whatever the file is called. Copies share the decoded form, so a
+// content, whatever the file is called. Metafiles are painted as the SVG
+// they turn into (metafile_picture.h). Copies share the decoded form, so a
 // picture pasted or kept by the undo stack is decoded once.
 
 #include <QByteArray>
@@ -29,14 +30,15 @@ public:
 
     bool IsNull() const { return m_bytes.isEmpty(); }
     const QByteArray& Bytes() const { return m_bytes; }
-    // Scalable: SVG or a drawing picture.
+    // Scalable: SVG, a metafile or a drawing picture.
     bool IsVector() const;
     // Whether the bytes decode to a picture at all.
     bool IsValid() const;
 
     // The picture's own size, in hundredths of a millimetre: from the file's
     // resolution for raster pictures (96 dpi when it names none), from the
-    // root element's width and height for SVG, the area shown for a drawing
+    // root element's width and height for SVG, the placeable box or the
+    // frame for a metafile that names one, the area shown for a drawing
     // picture.
     qint32 Width() const;
     qint32 Height() const;
