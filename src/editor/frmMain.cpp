@@ -118,7 +118,7 @@ void frmMain::Form_Load()
 
         CurrentFont& font = MainModule::currentFont;
         font.strFontName = Combo2->currentText();
-        font.lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
+        font.lngFontSize = Runtime::CLng(Runtime::BoxVal(Combo3->currentText()));
         font.blFontBold = font.blFontItalic = font.blFontUnder = false;
         font.blFontStyle4 = false;
     });

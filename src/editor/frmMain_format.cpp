@@ -141,7 +141,7 @@ void frmMain::Combo3_Click()
 {
     Guarded(QStringLiteral("Combo3_Click"), ErrorOrigin::MainWindow, [&] {
         EndPolygonDraw();
-        MainModule::currentFont.lngFontSize = Runtime::CLng(Runtime::Val(Combo3->currentText()));
+        MainModule::currentFont.lngFontSize = Runtime::CLng(Runtime::BoxVal(Combo3->currentText()));
         if (RestylesSelection(Combo3))
             ApplyCurrentFont(*this);
     });
@@ -153,7 +153,7 @@ void frmMain::Combo3_KeyDown(int keyCode)
         return;
     // Enter does not end a polygon being drawn.
     Guarded(QStringLiteral("Combo3_KeyDown"), ErrorOrigin::MainWindow, [&] {
-        const double size = Runtime::Val(Combo3->currentText());
+        const double size = Runtime::BoxVal(Combo3->currentText());
         Combo3->setEditText(NumberText(size));
         MainModule::currentFont.lngFontSize = Runtime::CLng(size);
         if (RestylesSelection(Combo3))

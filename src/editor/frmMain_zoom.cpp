@@ -121,7 +121,7 @@ void frmMain::Combo1_KeyDown(int keyCode)
         return;
     // Enter does not end a polygon being drawn.
     Guarded(QStringLiteral("Combo1_KeyDown"), ErrorOrigin::MainWindow, [&] {
-        const double zoom = Runtime::Val(Combo1->currentText());
+        const double zoom = Runtime::BoxVal(Combo1->currentText());
         if (zoom < MinTypedZoom || zoom > MaxTypedZoom) {
             Prompts::MsgBox(QStringLiteral("Zoom range must be between 1 to 800"), Prompts::vbOKOnly);
             return;

@@ -138,8 +138,8 @@ void frmSetGrid::reject()
 void frmSetGrid::btnOK_Click()
 {
     Guarded(QStringLiteral("frmSetGrid.btnOK_Click"), ErrorOrigin::Elsewhere, [&] {
-        const double x = Runtime::Val(Text1->text());
-        const double y = Runtime::Val(Text2->text());
+        const double x = Runtime::BoxVal(Text1->text());
+        const double y = Runtime::BoxVal(Text2->text());
         if (!WholeMillimetres(x) || !WholeMillimetres(y)) {
             Prompts::MsgBox(GridMessage, Prompts::vbOKOnly);
             return;

@@ -253,7 +253,7 @@ void frmBarcode::cboBarRot_Click()
 void frmBarcode::cboFontSize_Change()
 {
     Guarded(QStringLiteral("frmBarcode.cboFontSize_Change"), ErrorOrigin::Elsewhere,
-            [&] { BarCtl->setFontSize(Runtime::CLng(Runtime::Val(cboFontSize->currentText()))); });
+            [&] { BarCtl->setFontSize(Runtime::CLng(Runtime::BoxVal(cboFontSize->currentText()))); });
 }
 
 void frmBarcode::cboBarSize_Click()

@@ -92,10 +92,10 @@ void frmInsertCircleText::btnSelect_Click(int index)
     if (index == 0 && !txtCText->text().isEmpty()) {
         bool drawn = false;
         Guarded(QStringLiteral("frmInsertCircleText.btnSelect_Click"), ErrorOrigin::Elsewhere, [&] {
-            drawCircularText(txtCText->text(), Runtime::CLng(Runtime::Val(txtStartAngle->text())),
-                             Runtime::Val(txtRadius->text()), Runtime::Val(txtPosX->text()),
-                             Runtime::Val(txtPosY->text()), Runtime::CLng(Runtime::Val(txtSector->text())),
-                             Combo1->currentText(), Runtime::CLng(Runtime::Val(Combo2->currentText())),
+            drawCircularText(txtCText->text(), Runtime::CLng(Runtime::BoxVal(txtStartAngle->text())),
+                             Runtime::BoxVal(txtRadius->text()), Runtime::BoxVal(txtPosX->text()),
+                             Runtime::BoxVal(txtPosY->text()), Runtime::CLng(Runtime::BoxVal(txtSector->text())),
+                             Combo1->currentText(), Runtime::CLng(Runtime::BoxVal(Combo2->currentText())),
                              m_drawEnable);
             drawn = true;
         });

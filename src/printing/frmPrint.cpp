@@ -41,7 +41,7 @@ constexpr int StartRecord = 0, EndRecord = 1, Copies = 2, StartPosition = 3;
 // A box's text as a 16-bit number: its numeric prefix, halves to even.
 int16_t boxNumber(const QLineEdit* box)
 {
-    return Runtime::CInt(Runtime::Val(box->text()));
+    return Runtime::CInt(Runtime::BoxVal(box->text()));
 }
 
 // The value a box's text gives its arrows: its numeric prefix, within the

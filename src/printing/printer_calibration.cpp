@@ -128,7 +128,7 @@ void SaveCalibration(const QString& printerName, const Boxes& boxes)
                                   boxes.spaceRow, boxes.labelW, boxes.labelH};
     const ADODB::Fields f = calibration.rs.Fields();
     for (int i = 0; i < Columns.size(); ++i)
-        f[Columns[i]] = Runtime::Val(inOrder[i]->text());
+        f[Columns[i]] = Runtime::BoxVal(inOrder[i]->text());
     calibration.rs.Update();
 }
 

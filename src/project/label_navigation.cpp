@@ -349,7 +349,7 @@ void LabelProject::RenameTab()
 
 std::optional<int16_t> LabelProject::LabelNumberInRange(const QString& text)
 {
-    const int16_t label = Runtime::CInt(Runtime::Val(text));
+    const int16_t label = Runtime::CInt(Runtime::BoxVal(text));
     if (label > intAllLabel - 1 || label < 0) {
         Prompts::MsgBox(QStringLiteral("Label range must be between 0 to %1").arg(intAllLabel - 1),
                         Prompts::vbOKOnly);

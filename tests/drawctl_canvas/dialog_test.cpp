@@ -249,3 +249,24 @@ TEST(Textures, EverySeamlessTileIsAPictureOfItsOwn)
         EXPECT_LT(jumps, tile.height() / 4);
     }
 }
+
+TEST_F(DialogTest, UnderADecimalCommaLocaleLengthsAreTypedWithACommaOrAPoint)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        const char* typed;
+        double width;
+    };
+    for (const Case& c : {Case{"1.5", 1.5}, Case{"0,75", 0.75}}) {
+        WhileOpen([&] { return canvas.ShowLineStyleDialog(); }, [&](QDialog& d) {
+            auto* width = Control<QDoubleSpinBox>(d, "lineWidth");
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QString::fromLatin1(c.typed));
+            PressButton(d, QDialogButtonBox::Ok);
+        }, QStringLiteral("LineStyleDialog"));
+        EXPECT_DOUBLE_EQ(Find(rect).line.width, c.width) << c.typed;
+    }
+    QLocale::setDefault(previous);
+}

@@ -44,6 +44,21 @@ TEST(Val, ABoxReadsNothingBeyondADoubleAndItsPrefixOtherwise)
     EXPECT_EQ(ValOfBox(QStringLiteral("abc")), 0.0);
 }
 
+TEST(Val, ABoxReadsACommaAsTheDecimalPointToo)
+{
+    const ValCase cases[] = {
+        {"0,5", 0.5},      {"-1,5", -1.5},   {"12,5 pt", 12.5}, {",5", 0.5},    {"1,5e2", 150},
+        {"150,5%", 150.5}, {"2.25", 2.25},   {"1.234,5", 1.234}, {"1,234.5", 1.234}, {"3,", 3},
+        {",", 0},          {"&HFF,5", 255},  {"1 , 5", 1.5},
+    };
+    for (const ValCase& c : cases) {
+        EXPECT_DOUBLE_EQ(BoxVal(QString::fromUtf8(c.text)), c.expected) << "BoxVal(\"" << c.text << "\")";
+        EXPECT_EQ(ValOfBox(QString::fromUtf8(c.text)), c.expected) << "ValOfBox(\"" << c.text << "\")";
+    }
+    EXPECT_THROW(BoxVal(QStringLiteral("1,5e400")), RuntimeError);
+    EXPECT_EQ(ValOfBox(QStringLiteral("1,5e400")), std::nullopt);
+}
+
 TEST(Rounding, HalvesGoToEven)
 {
     const std::pair<double, double> cases[] = {

@@ -1,5 +1,6 @@
 #include "barctl/property_dialog.h"
 #include "barctl/barctl.h"
+#include "runtime/decimal_box.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -16,7 +17,7 @@ BarcodePropertyDialog::BarcodePropertyDialog(BarCtl4& control, QWidget* parent)
     setObjectName(QStringLiteral("BarcodePropertyDialog"));
     setWindowTitle(QStringLiteral("Barcode Properties"));
 
-    spnRatio = new QDoubleSpinBox(this);
+    spnRatio = new Runtime::DecimalSpinBox(this);
     spnRatio->setObjectName(QStringLiteral("spnRatio"));
     spnRatio->setRange(BarCtl4::MinWideToNarrowRatio, BarCtl4::MaxWideToNarrowRatio);
     spnRatio->setSingleStep(0.1);

@@ -42,9 +42,9 @@ double readRadix(const QString& digits, int radix)
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
 }
 
-} // namespace
-
-double Val(const QString& text)
+// The numeric prefix of a text, as Val reads it; with decimalComma a ","
+// is the decimal point as well as a ".".
+double readNumber(const QString& text, bool decimalComma)
 {
     int i = 0;
     const int n = text.size();
@@ -80,7 +80,7 @@ double Val(const QString& text)
         ++i;
         c = next();
     }
-    if (c == u'.') {
+    if (c == u'.' || (decimalComma && c == u',')) {
         number += '.';
         ++i;
         c = next();
@@ -126,10 +126,22 @@ double Val(const QString& text)
     return value;
 }
 
+} // namespace
+
+double Val(const QString& text)
+{
+    return readNumber(text, false);
+}
+
+double BoxVal(const QString& text)
+{
+    return readNumber(text, true);
+}
+
 std::optional<double> ValOfBox(const QString& text)
 {
     try {
-        return Val(text);
+        return BoxVal(text);
     } catch (const RuntimeError& e) {
         if (e.Number() != ErrNo::Overflow)
             throw;

@@ -14,8 +14,14 @@ namespace Runtime {
 // octal. Text that does not start with a number reads as 0 ("150%" -> 150,
 // "abc" -> 0). A value too large for a double raises Overflow.
 double Val(const QString& text);
-// Val for a number box, where a value too large for a double is the user's
-// typing, not an error: nothing then.
+// The number a user typed into a box: Val, with "," read as the decimal
+// point as well as "." ("0,5" -> 0.5, "-1,5" -> -1.5), as users whose
+// locale writes a decimal comma type it. Every box where a number is typed
+// is read through it; what the program stores and writes keeps its own
+// form with ".".
+double BoxVal(const QString& text);
+// BoxVal where a value too large for a double is the user's typing, not an
+// error: nothing then.
 std::optional<double> ValOfBox(const QString& text);
 
 // Rounds to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).

@@ -5,6 +5,7 @@
 
 #include "drawctl/widgets/dialogs/textures.h"
 #include "drawctl/widgets/drawctl.h"
+#include "runtime/decimal_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ ObjectData SampleLine(const ObjectData& style)
 
 QDoubleSpinBox* LengthBox(const QString& name, double value, double low, double high)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new Runtime::DecimalSpinBox;
     box->setObjectName(name);
     box->setRange(low, high);
     box->setDecimals(2);
