@@ -17,8 +17,18 @@
 #include <QLockFile>
 #include <QWidget>
 
+#include <QSysInfo>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MainModule {
 
@@ -71,30 +81,170 @@ bool leftOverUnnamed(const QLockFile& lock)
     return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) > BeingWrittenMs;
 }
 
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString systemReason(int number)
+{
+    return QString::fromLocal8Bit(std::strerror(number));
+}
+
+bool readOnlyError(int number)
+{
+    return number == EROFS || number == EACCES || number == EPERM;
+}
+
+// A lock file that exists but could not be taken, opened without following a
+// link and without waiting for a writer. A running copy keeps an exclusive
+// lock on the file for as long as it runs; that lock ends with the copy,
+// however the copy ends.
+class ExistingLock {
+public:
+    explicit ExistingLock(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        m_openError = m_fd < 0 ? errno : 0;
+    }
+    ~ExistingLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ExistingLock(const ExistingLock&) = delete;
+    ExistingLock& operator=(const ExistingLock&) = delete;
+
+    // Why the file could not be opened, 0 when it was.
+    int openError() const { return m_openError; }
+
+    // Takes the file's lock for as long as this object lives: false while a
+    // running copy holds it.
+    bool takeOver(const QLockFile& lock)
+    {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EWOULDBLOCK)
+            return false;
+        // Where the file system keeps no such locks, the copy the file names
+        // counts as running while a process of that number runs here.
+        qint64 pid = 0;
+        QString host, application;
+        if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0)
+            return true;
+        if (!host.isEmpty() && host != QSysInfo::machineHostName())
+            return false;
+        return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    }
+
+    // Removes the file taken over: 0, or why it could not be removed. A file
+    // that another copy has put in its place meanwhile is left alone.
+    int remove() const
+    {
+        struct stat opened {}, named {};
+        if (::fstat(m_fd, &opened) != 0 || ::lstat(m_path.constData(), &named) != 0)
+            return errno;
+        if (opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+            return EEXIST;
+        return ::unlink(m_path.constData()) == 0 ? 0 : errno;
+    }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    int m_openError = 0;
+};
+
 } // namespace
 
-TempFolderClaim ClaimTempFolder()
+TempFolderClaim ClaimTempFolder(QString* problem)
 {
     ReleaseTempFolder();
+    const auto unavailable = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        return TempFolderClaim::Unavailable;
+    };
     const QString folder = TempFolder();
-    if (!QFileInfo(folder).exists())
-        QDir().mkpath(folder);
-    auto lock = std::make_unique<QLockFile>(folder + u'/' + QString::fromLatin1(TempFolderLockName));
+    const QString lockPath = folder + u'/' + QString::fromLatin1(TempFolderLockName);
+
+    if (!QFileInfo(folder).exists() && !QDir().mkpath(folder))
+        return unavailable(QStringLiteral("Marquill cannot make its working folder %1: the folder %2 is read-only."
+                                          "\rMake it writable, or start Marquill from a folder you can write to, "
+                                          "then start it again.")
+                               .arg(shown(folder), shown(strAppPath)));
+    if (!QFileInfo(folder).isDir())
+        return unavailable(QStringLiteral("Marquill cannot use its working folder %1: it is a file, not a folder.\r"
+                                          "Move or delete that file, then start Marquill again.")
+                               .arg(shown(folder)));
+
+    // Only a plain file is a lock: reading anything else could wait for ever
+    // (a named pipe), and no copy of Marquill makes one.
+    const QFileInfo lockInfo(lockPath);
+    if (lockInfo.isSymLink() || (lockInfo.exists() && !lockInfo.isFile()))
+        return unavailable(QStringLiteral("Marquill cannot use its lock file %1: it is %2, not a file Marquill "
+                                          "made.\rMove or delete it, then start Marquill again.")
+                               .arg(shown(lockPath), lockInfo.isDir() && !lockInfo.isSymLink()
+                                                         ? QStringLiteral("a folder")
+                                                         : QStringLiteral("not an ordinary file")));
+
+    auto lock = std::make_unique<QLockFile>(lockPath);
     // A lock is stale only when the copy that made it no longer runs, however
     // long a copy keeps its project open.
     lock->setStaleLockTime(0);
-    bool taken = lock->tryLock(0);
-    if (!taken && lock->error() == QLockFile::LockFailedError && leftOverUnnamed(*lock)) {
-        // The file's lock is held by nobody (a copy holding it would block
-        // its removal), so the folder is free.
-        taken = lock->removeStaleLockFile() && lock->tryLock(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (lock->tryLock(0)) {
+            tempFolderLock = std::move(lock);
+            return TempFolderClaim::Taken;
+        }
+        const QByteArray encodedFolder = QFile::encodeName(folder);
+        // A file that cannot be made where none is: the folder refuses it
+        // (its mode, a read-only disk, an unchangeable folder) or the disk is
+        // full.
+        const bool folderReadOnly =
+            lock->error() == QLockFile::PermissionError ||
+            (lock->error() != QLockFile::LockFailedError &&
+             ::faccessat(AT_FDCWD, encodedFolder.constData(), W_OK, AT_EACCESS) != 0 && readOnlyError(errno));
+        if (folderReadOnly)
+            return unavailable(QStringLiteral("Marquill cannot write in its working folder %1: the folder is "
+                                              "read-only.\rMake the folder writable, or start Marquill from a "
+                                              "folder you can write to, then start it again.")
+                                   .arg(shown(folder)));
+        if (lock->error() != QLockFile::LockFailedError)
+            return unavailable(QStringLiteral("Marquill cannot make its lock file %1 (the disk may be full).\r"
+                                              "Make room on the disk, then start Marquill again.")
+                                   .arg(shown(lockPath)));
+
+        // The file is there; it keeps the folder only while a running copy
+        // holds it.
+        ExistingLock existing(lockPath);
+        if (existing.openError() == ENOENT)
+            continue; // its copy has just ended
+        if (existing.openError() != 0)
+            return unavailable(QStringLiteral("Marquill cannot read its lock file %1 (%2). It may belong to a copy "
+                                              "of Marquill that another user started.\rWhen no copy of Marquill "
+                                              "runs from this folder, delete that file, then start Marquill again.")
+                                   .arg(shown(lockPath), systemReason(existing.openError())));
+        if (!existing.takeOver(*lock))
+            return TempFolderClaim::HeldByAnotherCopy;
+        // Nobody holds it. A file that names no copy may still be being
+        // written by a copy that is starting now.
+        qint64 pid = 0;
+        QString host, application;
+        if (!lock->getLockInfo(&pid, &host, &application) && !leftOverUnnamed(*lock))
+            return TempFolderClaim::HeldByAnotherCopy;
+        const int removed = existing.remove();
+        if (readOnlyError(removed))
+            return unavailable(QStringLiteral("Marquill cannot remove the lock file %1 that a copy of Marquill left "
+                                              "when it ended: the working folder %2 is read-only (%3).\rMake the "
+                                              "folder writable, then start Marquill again.")
+                                   .arg(shown(lockPath), shown(folder), systemReason(removed)));
+        if (removed != 0 && removed != ENOENT && removed != EEXIST)
+            return unavailable(QStringLiteral("Marquill cannot remove the lock file %1 that a copy of Marquill left "
+                                              "when it ended (%2).\rDelete that file, then start Marquill again.")
+                                   .arg(shown(lockPath), systemReason(removed)));
     }
-    if (taken) {
-        tempFolderLock = std::move(lock);
-        return TempFolderClaim::Taken;
-    }
-    return lock->error() == QLockFile::LockFailedError ? TempFolderClaim::HeldByAnotherCopy
-                                                        : TempFolderClaim::Unavailable;
+    return TempFolderClaim::HeldByAnotherCopy;
 }
 
 void ReleaseTempFolder()
@@ -205,12 +355,21 @@ bool Main(const QString& commandLine, const StartupWindows& windows, const QStri
 
     // Two copies on one working folder would delete each other's working
     // files: a second copy touches nothing there and ends.
-    if (ClaimTempFolder() == TempFolderClaim::HeldByAnotherCopy) {
+    QString problem;
+    switch (ClaimTempFolder(&problem)) {
+    case TempFolderClaim::Taken:
+        break;
+    case TempFolderClaim::HeldByAnotherCopy:
         Prompts::MsgBox(QStringLiteral("Marquill is already running from this folder (%1).\r"
                                        "Please use the copy that is open, or close it before you start "
                                        "Marquill again.")
-                            .arg(QDir::toNativeSeparators(QDir::cleanPath(strAppPath))),
+                            .arg(shown(strAppPath)),
                         Prompts::vbExclamation + Prompts::vbOKOnly, Prompts::AppTitle());
+        return false;
+    case TempFolderClaim::Unavailable:
+        // Every project is worked on in the working folder: without it
+        // nothing could be opened or made.
+        Prompts::MsgBox(problem, Prompts::vbCritical + Prompts::vbOKOnly, Prompts::AppTitle());
         return false;
     }
 

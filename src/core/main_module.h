@@ -49,10 +49,12 @@ inline constexpr auto TempFolderLockName = "marquill.lock";
 enum class TempFolderClaim {
     Taken,             // this copy holds the folder now (a lock left by a copy that died is taken over)
     HeldByAnotherCopy, // a copy that is still running holds it: this one must leave it alone
-    Unavailable,       // no lock can be made there (no folder, not writable); start-up goes on without
+    Unavailable,       // the folder or its lock cannot be used (read-only, not a file, unreadable)
 };
 // Makes the working folder if it is missing and takes its lock for this run.
-TempFolderClaim ClaimTempFolder();
+// When the folder is unavailable, problem receives a message for the user
+// that names the file or folder at fault and what to do about it.
+TempFolderClaim ClaimTempFolder(QString* problem = nullptr);
 // Gives the lock up; a copy started later can take it.
 void ReleaseTempFolder();
 
@@ -101,8 +103,8 @@ struct StartupWindows {
 
 // The program's start-up steps, in order, for the program in
 // applicationFolder (its own folder when none is given). False when the
-// program must end at once: another copy is running from the same folder,
-// and the user has been told.
+// program must end at once, the user told why: another copy is running from
+// the same folder, or the working folder cannot be used.
 bool Main(const QString& commandLine, const StartupWindows& windows, const QString& applicationFolder = QString());
 
 } // namespace MainModule

@@ -14,8 +14,19 @@
 #include <QMap>
 #include <QProcess>
 #include <QThread>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(CommandLine, ArgumentsAreJoinedIntoOneText)
 {
@@ -321,4 +332,222 @@ TEST(GetTabFromPoint, BordersBelongToTheLeftTab)
     strip.tabs = {{2000.9, 600.9}};
     EXPECT_EQ(MainModule::GetTabFromPoint(strip, 800), 1);
     EXPECT_EQ(MainModule::GetTabFromPoint(strip, 801), -1);
+}
+
+namespace {
+
+// Makes a folder unchangeable (no file can be made or removed in it, by root
+// neither) for the life of the object, where the file system allows it.
+class UnchangeableFolder {
+public:
+    explicit UnchangeableFolder(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_set = setFlag(true);
+        if (!m_set)
+            m_skipReason = QStringLiteral("this folder cannot be made unchangeable here (%1)")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~UnchangeableFolder()
+    {
+        if (m_set)
+            setFlag(false);
+    }
+    QString skipReason() const { return m_skipReason; }
+
+private:
+    bool setFlag(bool on) const
+    {
+        const int fd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return done;
+    }
+
+    QByteArray m_folder;
+    bool m_set = false;
+    QString m_skipReason;
+};
+
+// Runs the rest of a scope with the rights of an ordinary user, so that a
+// file's mode applies also when the tests run as root.
+class AsNobody {
+public:
+    AsNobody() : m_switched(::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0) {}
+    ~AsNobody()
+    {
+        if (m_switched) {
+            ::seteuid(0);
+            ::setegid(0);
+        }
+    }
+    bool switched() const { return m_switched || ::geteuid() != 0; }
+
+private:
+    bool m_switched;
+};
+
+// A lock file as a copy of Marquill makes it, naming a process that has ended.
+void WriteLockOfAnEndedCopy(const QString& path)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    ended.waitForFinished();
+    const qint64 pid = ended.processId() > 0 ? ended.processId() : 999999;
+    QString content;
+    {
+        QTemporaryDir scratch;
+        QLockFile model(scratch.filePath(QStringLiteral("model.lock")));
+        model.lock();
+        QFile file(scratch.filePath(QStringLiteral("model.lock")));
+        file.open(QIODevice::ReadOnly);
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        lines[0] = QString::number(pid);
+        content = lines.join(u'\n');
+    }
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(content.toUtf8());
+}
+
+struct LockStartup {
+    bool started;
+    QList<ShownMessage> messages;
+    bool mainWindowShown;
+};
+
+LockStartup StartFrom(const TempAppDir& app)
+{
+    ScriptedPrompts prompts;
+    StartupRecorder recorder;
+    const bool started = MainModule::Main(QString(), recorder.windows(), app.path());
+    MainModule::ReleaseTempFolder();
+    return {started, prompts.messages, recorder.mainWindow.isVisible() || recorder.startScreens > 0};
+}
+
+} // namespace
+
+// A lock that cannot be used is named, with what to do; "already running" is
+// kept for a lock that a running copy holds.
+TEST(WorkingFolderLock, ALockThatIsNotAFileIsNamedAndNothingStarts)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        QString kind;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& path) { QDir().mkpath(path); }, QStringLiteral("it is a folder")},
+        {"a named pipe", [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         QStringLiteral("it is not an ordinary file")},
+        {"a link", [](const QString& path) { QFile::link(QStringLiteral("/nowhere/marquill.lock"), path); },
+         QStringLiteral("it is not an ordinary file")},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        const QString lock = app.file(QStringLiteral("temp/marquill.lock"));
+        QDir().mkpath(app.file(QStringLiteral("temp")));
+        c.make(lock);
+        app.write(QStringLiteral("temp/old.tmp"));
+
+        const LockStartup startup = StartFrom(app);
+        EXPECT_FALSE(startup.started) << c.what;
+        EXPECT_FALSE(startup.mainWindowShown) << c.what;
+        ASSERT_EQ(startup.messages.size(), 1) << c.what;
+        const QString& text = startup.messages[0].prompt;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Marquill cannot use its lock file %1: %2")
+                                        .arg(QDir::cleanPath(lock), c.kind)))
+            << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Move or delete it, then start Marquill again."))) << c.what;
+        EXPECT_FALSE(text.contains(QStringLiteral("already running"))) << c.what;
+        EXPECT_EQ(startup.messages[0].style, Prompts::vbCritical) << c.what;
+        // Nothing of the folder is touched.
+        EXPECT_TRUE(QFileInfo(lock).isSymLink() || QFileInfo::exists(lock)) << c.what;
+        EXPECT_TRUE(QFile::exists(app.file(QStringLiteral("temp/old.tmp")))) << c.what;
+    }
+}
+
+TEST(WorkingFolderLock, AReadOnlyWorkingFolderIsNamedUnlessARunningCopyHoldsIt)
+{
+    struct Case {
+        const char* what;
+        enum { NoLock, LockOfAnEndedCopy, LockHeldByARunningCopy } lock;
+        QString message;  // its start; {lock} and {folder} stand for the lock file and the folder
+    };
+    const Case cases[] = {
+        {"no lock yet", Case::NoLock,
+         QStringLiteral("Marquill cannot write in its working folder {folder}: the folder is read-only.\r"
+                        "Make the folder writable, or start Marquill from a folder you can write to")},
+        {"the lock of a copy that has ended", Case::LockOfAnEndedCopy,
+         QStringLiteral("Marquill cannot remove the lock file {lock} that a copy of Marquill left when it ended: "
+                        "the working folder {folder} is read-only")},
+        {"the lock of a running copy", Case::LockHeldByARunningCopy,
+         QStringLiteral("Marquill is already running from this folder")},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        const QString folder = app.file(QStringLiteral("temp"));
+        const QString lockPath = app.file(QStringLiteral("temp/marquill.lock"));
+        QDir().mkpath(folder);
+        // The running copy's lock, held in this process as another copy holds it.
+        QLockFile running(lockPath);
+        if (c.lock == Case::LockHeldByARunningCopy) {
+            ASSERT_TRUE(running.tryLock(0));
+        } else if (c.lock == Case::LockOfAnEndedCopy) {
+            WriteLockOfAnEndedCopy(lockPath);
+        }
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::System);
+
+        UnchangeableFolder readOnly(folder);
+        if (!readOnly.skipReason().isEmpty())
+            GTEST_SKIP() << readOnly.skipReason().toStdString();
+        const LockStartup startup = StartFrom(app);
+
+        EXPECT_FALSE(startup.started) << c.what;
+        EXPECT_FALSE(startup.mainWindowShown) << c.what;
+        ASSERT_EQ(startup.messages.size(), 1) << c.what;
+        const QString expected = QString(c.message)
+                                     .replace(QStringLiteral("{lock}"), QDir::cleanPath(lockPath))
+                                     .replace(QStringLiteral("{folder}"), QDir::cleanPath(folder));
+        EXPECT_TRUE(startup.messages[0].prompt.startsWith(expected))
+            << c.what << ": " << startup.messages[0].prompt.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System), before) << c.what;
+    }
+}
+
+TEST(WorkingFolderLock, AnUnreadableLockIsNamedNotTakenForARunningCopy)
+{
+    TempAppDir app;
+    const QString folder = app.file(QStringLiteral("temp"));
+    const QString lockPath = app.file(QStringLiteral("temp/marquill.lock"));
+    QDir().mkpath(folder);
+    WriteLockOfAnEndedCopy(lockPath);
+    // Left by another user: only that user may read it.
+    QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const QString& open : {app.path(), folder})
+        QFile::setPermissions(open, QFileDevice::Permissions(0x7777));
+
+    AsNobody nobody;
+    if (!nobody.switched())
+        GTEST_SKIP() << "the rights of another user cannot be taken here";
+    if (QFile(lockPath).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "file modes do not apply to this user here";
+    const LockStartup startup = StartFrom(app);
+
+    EXPECT_FALSE(startup.started);
+    ASSERT_EQ(startup.messages.size(), 1);
+    const QString& text = startup.messages[0].prompt;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Marquill cannot read its lock file %1 (Permission denied).")
+                                    .arg(QDir::cleanPath(lockPath))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("When no copy of Marquill runs from this folder, delete that file")));
+    EXPECT_FALSE(text.contains(QStringLiteral("already running")));
 }
