@@ -53,6 +53,7 @@ void frmMain::SetMergeHost()
     host.MenuDbEnable = [this](bool on) { MenuDbEnable(on); };
     host.SetDbLoadEnabled = [this](bool on) { mnuDbLoad->setEnabled(on); };
     host.PrintText = printTextCall();
+    host.RemoveText = [](int32_t id) { DrawAdapter::pdObjects.ItemById(id).Delete(); };
     host.ProjectOpen = [] { return MainModule::blProjectOpen; };
     host.MasterShown = [this] { return Project->intCurSelectTab == 1; };
     host.PicDetail = [this] { return Project->rs2; };

@@ -1,12 +1,14 @@
 #include "mergedb/frmInsertField.h"
 
 #include "core/error_handler.h"
+#include "core/prompts.h"
 #include "core/main_module.h"
 #include "core/twips.h"
 #include "mergedb/form_controls.h"
 #include "mergedb/merge_host.h"
 #include "mergedb/merge_state.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +17,44 @@
 #include <QPushButton>
 
 using namespace MergeDb;
+
+namespace {
+
+// A long name as a message shows it: its start.
+QString ShortenedName(const QString& name)
+{
+    constexpr qsizetype Shown = 40;
+    return name.size() <= Shown ? name : name.left(Shown) + QChar(0x2026);
+}
+
+// Takes back what a failed Insert did: the text placed, the link row begun
+// and the project's database name. Whatever fails here is second to the
+// failure being reported.
+void UndoPlacement(const Host& host, int32_t placed, ADODB::Recordset& linkDb, ADODB::Recordset& picDetail,
+                   const QVariant& linkedBefore)
+{
+    try {
+        if (linkDb.EditMode() == ADODB::adEditAdd)
+            linkDb.CancelUpdate();
+    } catch (...) {
+    }
+    try {
+        if (picDetail.EditMode() != ADODB::adEditNone)
+            picDetail.CancelUpdate();
+        if (picDetail.Fields()["DbFilename"].Value() != linkedBefore) {
+            picDetail.Fields()["DbFilename"] = linkedBefore;
+            picDetail.Update();
+        }
+    } catch (...) {
+    }
+    try {
+        if (host.RemoveText)
+            host.RemoveText(placed);
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 frmInsertField::frmInsertField() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -115,24 +155,47 @@ void frmInsertField::btnSelect_Click(int index)
         if (!host.PrintText)
             throw RuntimeError(ErrNo::ObjectNotSet, QStringLiteral("Text cannot be placed on the label here."));
         const QString name = selected->text();
+        ADODB::Recordset linkDb = host.LinkDB();
+        ADODB::Recordset picDetail = host.PicDetail();
+        // A name the project cannot keep is refused before anything is placed.
+        const ADODB::Field nameColumn = linkDb.Fields()["DbFieldname"];
+        if (nameColumn.Type() == ADODB::adVarWChar && name.size() > nameColumn.DefinedSize()) {
+            Prompts::MsgBox(QStringLiteral("The field name \"%1\" is %2 characters long; a label project keeps "
+                                           "field names of at most %3 characters.\rGive the field a shorter name "
+                                           "in the database %4, then insert it.")
+                                .arg(ShortenedName(name))
+                                .arg(name.size())
+                                .arg(nameColumn.DefinedSize())
+                                .arg(QDir::toNativeSeparators(strDbFilename)),
+                            Prompts::vbExclamation + Prompts::vbOKOnly, Prompts::AppTitle());
+            return;
+        }
+
         // Object ids start at 1: still 0 afterwards, no text was placed (and
         // PrintText has said why), so nothing is linked.
         MainModule::lngNewObjId = 0;
         host.PrintText(QLatin1Char('<') + name + QLatin1Char('>'), 0, 0);
-        if (MainModule::lngNewObjId == 0)
+        const int32_t placed = MainModule::lngNewObjId;
+        if (placed == 0)
             return;
 
-        ADODB::Recordset picDetail = host.PicDetail();
-        picDetail.Fields()["DbFilename"] = strDbFilename;
-        picDetail.Update();
+        // A field is placed whole or not at all: a text without its link
+        // would print as it stands, a link without its name would stop
+        // every merge print of the project.
+        const QVariant linkedBefore = picDetail.Fields()["DbFilename"].Value();
+        try {
+            picDetail.Fields()["DbFilename"] = strDbFilename;
+            picDetail.Update();
+            linkDb.AddNew();
+            linkDb.Fields()["ObjID"] = placed;
+            linkDb.Fields()["DbFieldname"] = name;
+            linkDb.Update();
+        } catch (...) {
+            UndoPlacement(host, placed, linkDb, picDetail, linkedBefore);
+            throw;
+        }
         if (host.SetDbLoadEnabled)
             host.SetDbLoadEnabled(false);
-
-        ADODB::Recordset linkDb = host.LinkDB();
-        linkDb.AddNew();
-        linkDb.Fields()["ObjID"] = MainModule::lngNewObjId;
-        linkDb.Fields()["DbFieldname"] = name;
-        linkDb.Update();
         linkDb.Requery();
         linkDb.MoveLast();
         close();

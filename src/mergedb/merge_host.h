@@ -25,6 +25,8 @@ struct Host {
     std::function<void(bool)> SetDbLoadEnabled;
     // frmMain::PrintText.
     PrintTextFunction PrintText;
+    // Takes a text that PrintText placed off the active drawing again.
+    std::function<void(int32_t)> RemoveText;
     // A project is open, with its record sets.
     std::function<bool()> ProjectOpen;
     // The master's page is the one shown.

@@ -298,6 +298,32 @@ TEST_F(InsertCommands, LoadDatabaseThenInsertFieldPlacesThePlaceholderAndItsLink
     ExpectNothingPending();
 }
 
+// A name longer than a project keeps is refused before anything is placed:
+// the master and the project's links stay as they were.
+TEST_F(InsertCommands, AFieldNameTooLongForTheProjectIsRefusedBeforeItIsPlaced)
+{
+    const QString longName(10000, u'n');
+    const QString database =
+        MakeMergeDatabase(QStringLiteral("wide.mdb"), {longName, QStringLiteral("City")}, {{"a", "London"}});
+    const int objectsBefore = master().Count();
+    prompts.fileAnswers.enqueue(database);
+    ModalDriver driver;
+    driver.Then(QStringLiteral("frmInsertField"), [](QDialog& dialog) {
+        auto& fields = static_cast<frmInsertField&>(dialog);
+        QTest::mouseClick(fields.btnSelect[0], Qt::LeftButton);
+        // Refused: the dialog stays for another choice.
+        EXPECT_TRUE(fields.isVisible());
+        fields.close();
+    });
+    driver.Run([&] { action("mnuDbLoad")->trigger(); });
+
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("is 10000 characters long")));
+    EXPECT_EQ(master().Count(), objectsBefore);
+    EXPECT_TRUE(Column(window->Project->rs3, "ObjID").isEmpty());
+    EXPECT_TRUE(window->isEnabled());
+}
+
 TEST_F(InsertCommands, EditDataOpensTheRecordEditorAndInsertFieldIsOnlyOnTheMaster)
 {
     const QString database = MakeMergeDatabase(QStringLiteral("people.mdb"), {"Name"}, {{"Ada"}});

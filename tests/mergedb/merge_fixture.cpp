@@ -171,6 +171,7 @@ LinkedProjectTest::LinkedProjectTest()
         placedTexts << QStringLiteral("%1@%2,%3").arg(text).arg(x).arg(y);
         MainModule::lngNewObjId = 100 + int32_t(placedTexts.size());
     };
+    host.RemoveText = [this](int32_t id) { removedTexts << id; };
     host.ProjectOpen = [this] { return projectOpen; };
     host.MasterShown = [this] { return masterShown; };
     host.PicDetail = [this] { return rs2; };

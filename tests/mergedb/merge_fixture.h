@@ -86,7 +86,8 @@ protected:
     bool dbMenusEnabled = false;  // Edit Data and Insert Field
     bool dbLoadEnabled = true;    // Load Database
     bool printTextFails = false;  // PrintText places nothing (and reports it)
-    QStringList placedTexts;       // "text@x,y" per PrintText
+    QStringList placedTexts;       // "text@x,y" per PrintText, the n-th with the id 100 + n
+    QList<int32_t> removedTexts;   // ids of placed texts taken off again
     ADODB::Connection cnn;
     ADODB::Recordset rs2;
     ADODB::Recordset rs3;

@@ -4,6 +4,7 @@
 
 #include "merge_fixture.h"
 
+#include "ado/sqlite_db.h"
 #include "core/main_module.h"
 #include "core/sheet_layout.h"
 #include "mergedb/frmDbNotFound.h"
@@ -342,4 +343,47 @@ TEST_F(Link, AnUnreachableDatabaseChangesNothing)
     }
     EXPECT_TRUE(prompts.messages.isEmpty()) << qPrintable(Messages().join('\n'));
     EXPECT_EQ(Rows(good), QStringList({"Ann|1", "Bob|2"}));
+}
+
+// A field is placed whole or not at all: a name the project cannot keep is
+// refused before anything is placed; a link the project's file refuses takes
+// the placed text and the database name back.
+TEST_F(Link, AFailedInsertLeavesNoTextAndNoLink)
+{
+    const QString longName(10000, u'n');
+    const QString path = MakeDatabase("wide.mdb", {{longName}, {"Name"}}, {{"a", "b"}});
+    connectDbFilename(path);
+    ASSERT_TRUE(blDbConnected);
+
+    frmInsertField* dialog = ShowFields();
+    ASSERT_EQ(dialog->List1->currentItem()->text(), longName);
+    QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
+    EXPECT_TRUE(placedTexts.isEmpty());
+    EXPECT_TRUE(FieldLinks().isEmpty());
+    EXPECT_EQ(LinkedFile(), " ");
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.startsWith(
+        QStringLiteral("The field name \"%1\u2026\" is 10000 characters long; a label project keeps field names "
+                       "of at most 255 characters.")
+            .arg(QString(40, u'n'))))
+        << prompts.messages[0].prompt.toStdString();
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(path));
+    EXPECT_EQ(ShownWindow<frmInsertField>(), dialog);
+
+    // The project's file refuses the link row.
+    cnn.Database()->Exec("CREATE TRIGGER refuse BEFORE INSERT ON LinkDB BEGIN "
+                         "SELECT RAISE(ABORT, 'the disk refused the row'); END");
+    dialog->List1->setCurrentRow(1);
+    QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
+    EXPECT_EQ(placedTexts, QStringList({"<Name>@0,0"}));
+    EXPECT_EQ(removedTexts, QList<int32_t>({101}));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].prompt.contains("the disk refused the row")) << prompts.messages[1].prompt.toStdString();
+    EXPECT_EQ(ShownWindow<frmInsertField>(), dialog);
+
+    // Nothing of it is written later, by the next row or the next save.
+    cnn.Database()->Exec("DROP TRIGGER refuse");
+    QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
+    EXPECT_EQ(FieldLinks(), QStringList({"102:Name"}));
+    EXPECT_EQ(LinkedFile(), path);
 }
