@@ -9,6 +9,8 @@
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -21,38 +23,61 @@ namespace {
 QPointer<frmDbNotFound> shown;
 } // namespace
 
-frmDbNotFound::frmDbNotFound() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+frmDbNotFound::frmDbNotFound(const QString& database, const QString& reason)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmDbNotFound"));
     setWindowTitle(QStringLiteral("Error Open Database"));
-    setFixedSize(TwipsToPixels(5415), TwipsToPixels(1455));
     setModal(false);
 
+    // Only a database that is really gone may lose its link: one that is
+    // there (damaged, locked, unreadable) keeps it and is named with the
+    // reason.
+    const QFileInfo file(database);
+    const bool gone = database.trimmed().isEmpty() || (!file.exists() && !file.isSymLink());
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setText(QStringLiteral("Cannot find the Database to link.\nPlease select what to do next"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    const QString named = QDir::toNativeSeparators(database.trimmed());
+    if (!gone)
+        Label1->setText(QStringLiteral("The database %1 cannot be opened.\n%2\nPlease select what to do next")
+                            .arg(named, reason));
+    else if (named.isEmpty())
+        Label1->setText(QStringLiteral("Cannot find the Database to link.\nPlease select what to do next"));
+    else
+        Label1->setText(QStringLiteral("Cannot find the Database to link.\n%1\nPlease select what to do next")
+                            .arg(named));
     Command1[0] = NamedButton(this, QStringLiteral("Browse For Database"), "Command1_0");
     Command1[1] = NamedButton(this, QStringLiteral("Clear Database Link"), "Command1_1");
+    cmdClose = NamedButton(this, QStringLiteral("Close"), "cmdClose");
     // Without an open project there is no link to clear.
     Command1[1]->setEnabled(ProjectIsOpen());
+    Command1[1]->setVisible(gone);
+    cmdClose->setVisible(!gone);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1[0]);
     buttons->addWidget(Command1[1]);
+    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1, 1);
     layout->addLayout(buttons);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    // The reason may need more lines than the window has.
+    const int width = TwipsToPixels(5415);
+    setFixedSize(width, qMax(TwipsToPixels(1455), layout->totalHeightForWidth(width)));
 }
 
-void frmDbNotFound::ShowWithoutWaiting()
+void frmDbNotFound::ShowWithoutWaiting(const QString& database, const QString& reason)
 {
     if (shown && shown->isVisible()) {
         shown->raise();
         return;
     }
-    shown = new frmDbNotFound;
+    shown = new frmDbNotFound(database, reason);
     shown->show();
 }
 

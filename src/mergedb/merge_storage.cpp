@@ -47,7 +47,41 @@ QVariant ColumnValue(const clsField& field, ADODB::DataTypeEnum columnType, int3
     return StoredValue(field, text);
 }
 
+// A text column's declared size as a field's length, which counts in 16
+// bits; a larger one is named with its column and file.
+int16_t ColumnLength(const ADODB::Field& column, const ADODB::Connection& connection)
+{
+    const long size = column.DefinedSize();
+    if (size > std::numeric_limits<int16_t>::max())
+        throw RuntimeError(ErrNo::Overflow,
+                           QStringLiteral("Overflow: the column '%1' of label_table in '%2' is declared with %3 "
+                                          "characters; a field holds at most %4.")
+                               .arg(column.Name(), connection.DataSource())
+                               .arg(size)
+                               .arg(std::numeric_limits<int16_t>::max()));
+    return Runtime::CInt(double(size));
+}
+
+QString RebuildDraft(const QString& path)
+{
+    return path + QStringLiteral(".rebuild");
+}
+
 } // namespace
+
+void RemoveRebuildLeftovers(const QString& path)
+{
+    const QString draft = RebuildDraft(path);
+    // A file of that name that this program did not make is left alone.
+    if (QFileInfo(draft).isSymLink() || (QFileInfo::exists(draft) && !ADODB::IsDatabaseCreatedHere(draft)))
+        return;
+    QFile::remove(draft);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QFileInfo companion(draft + QLatin1String(suffix));
+        if (companion.isFile() && !companion.isSymLink())
+            QFile::remove(companion.filePath());
+    }
+}
 
 void ADOConnect(WhenUnreachable whenUnreachable)
 {
@@ -68,7 +102,7 @@ void ADOConnect(WhenUnreachable whenUnreachable)
         EnableMainWindow(true);
         // The window disables the main window again while it is up.
         if (offerChoices)
-            frmDbNotFound::ShowWithoutWaiting();
+            frmDbNotFound::ShowWithoutWaiting(strDbFilename, error.Description());
         // The log keeps the error's number, not its description.
         MainModule::WriteErrorLog(ErrorHandler::LogText(QStringLiteral("modADO.ADOConnect"),
                                                         RuntimeError(error.Number(), QString::number(error.Number()))));
@@ -93,6 +127,7 @@ void ADODisconnect()
 bool LoadMergeDatabase(const QString& path, WhenUnreachable whenUnreachable)
 {
     const QString previous = strDbFilename;
+    RemoveRebuildLeftovers(path);
     strDbFilename = path;
     RetrieveDataFromDB(whenUnreachable);
     if (!blDbConnected)
@@ -226,7 +261,7 @@ clsFields ReadLabelTable(const ADODB::Connection& connection)
             break;
         case ADODB::adVarWChar:
             field->SetFieldType(clsField::Text);
-            field->SetFieldLength(Runtime::CInt(double(column.DefinedSize())));
+            field->SetFieldLength(ColumnLength(column, connection));
             break;
         default:
             break;
@@ -314,7 +349,16 @@ void WriteLabelTable(const ADODB::Connection& connection, const clsFields& recor
 
 void RebuildLabelTable(const QString& path, const clsFields& records)
 {
-    const QString draft = path + QStringLiteral(".rebuild");
+    const QString draft = RebuildDraft(path);
+    // A rebuild stopped half-way (the program killed) left its draft and the
+    // draft's journal, which would be played into the new draft.
+    RemoveRebuildLeftovers(path);
+    if (QFileInfo::exists(draft) || QFileInfo(draft).isSymLink())
+        throw RuntimeError(ErrNo::FileAlreadyExists,
+                           QStringLiteral("The table of '%1' cannot be rebuilt: the file '%2', which Marquill did "
+                                          "not make, is in the place of its draft. Move or rename that file, then "
+                                          "try again.")
+                               .arg(path, draft));
     try {
         ADOX::Catalog catalog = CreateMergeDatabase(draft);
         try {
@@ -333,7 +377,7 @@ void RebuildLabelTable(const QString& path, const clsFields& records)
                                QStringLiteral("'%1' cannot be replaced: %2")
                                    .arg(path, QString::fromLocal8Bit(failure.message().c_str())));
     } catch (...) {
-        QFile::remove(draft);
+        RemoveRebuildLeftovers(path);
         throw;
     }
     NoteFileChanged(path);

@@ -76,4 +76,10 @@ void WriteLabelTable(const ADODB::Connection& connection, const clsFields& recor
 // hold the file open.
 void RebuildLabelTable(const QString& path, const clsFields& records);
 
+// Removes what a rebuild of the database at path left when it was stopped
+// half-way: its draft beside the database, when this program made it, and
+// the draft's journal. The database itself is never touched. Loading a
+// database and rebuilding it both do this first.
+void RemoveRebuildLeftovers(const QString& path);
+
 } // namespace MergeDb

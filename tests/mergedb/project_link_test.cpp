@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,9 +256,11 @@ TEST_F(Link, AMissingLinkedDatabaseOffersToClearTheLink)
     frmDbNotFound* window = NotFoundWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Error Open Database");
-    EXPECT_EQ(window->Label1->text(), "Cannot find the Database to link.\nPlease select what to do next");
+    EXPECT_EQ(window->Label1->text(), "Cannot find the Database to link.\n" + path + "\nPlease select what to do next");
     EXPECT_EQ(window->Command1[0]->text(), "Browse For Database");
     EXPECT_EQ(window->Command1[1]->text(), "Clear Database Link");
+    EXPECT_TRUE(window->Command1[1]->isVisible());
+    EXPECT_FALSE(window->cmdClose->isVisible());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_FALSE(mainWindow.isEnabled());
 
@@ -304,7 +307,8 @@ TEST_F(Link, BrowsingFindsTheDatabaseElsewhere)
 }
 
 // A database that is missing, locked by another program, damaged or not a
-// database at all: the window says so and nothing else changes.
+// database at all: the window names the file and says why, and nothing else
+// changes. Only a database that is gone may lose its link.
 TEST_F(Link, AnUnreachableDatabaseChangesNothing)
 {
     const QString good = Connected();
@@ -322,20 +326,50 @@ TEST_F(Link, AnUnreachableDatabaseChangesNothing)
         app.write("damaged.mdb", bytes);
     }
     app.write("letter.mdb", "Dear customer, this is not a database.");
+    app.write("empty.mdb");
     QDir().mkpath(Path("folder.mdb"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.mdb")).constData(), 0600), 0);
     const QString locked = MakeDatabase("locked.mdb", {{"Name"}}, {{"a"}});
     LockedByAnotherProgram other(locked);
     ASSERT_TRUE(other.locked());
 
-    for (const QString& path : {Path("missing.mdb"), damaged, Path("letter.mdb"), Path("folder.mdb"), locked}) {
+    struct Case {
+        QString path;
+        QString says;  // besides the path; "" for a database that is gone
+    };
+    const Case cases[] = {
+        {Path("missing.mdb"), ""},
+        {damaged, "Unrecognized database format"},
+        {Path("letter.mdb"), "(the file is damaged, or it is not a database)"},
+        {Path("empty.mdb"), "(the file is empty)"},
+        {Path("folder.mdb"), "is a folder, not a database file"},
+        {Path("pipe.mdb"), "is not an ordinary file"},
+        {locked, "the file is locked by another program"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.path.toStdString();
         blDbConnected = true;
-        connectDbFilename(path);
-        EXPECT_FALSE(blDbConnected) << qPrintable(path);
+        connectDbFilename(c.path);
+        EXPECT_FALSE(blDbConnected) << what;
         frmDbNotFound* window = NotFoundWindow();
-        ASSERT_NE(window, nullptr) << qPrintable(path);
-        window->close();
+        ASSERT_NE(window, nullptr) << what;
+        const QString text = window->Label1->text();
+        EXPECT_TRUE(text.contains(c.path)) << text.toStdString();
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(text.startsWith("Cannot find the Database to link.")) << text.toStdString();
+            EXPECT_TRUE(window->Command1[1]->isVisible()) << what;
+        } else {
+            EXPECT_TRUE(text.startsWith("The database " + c.path + " cannot be opened.\n")) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
+            EXPECT_FALSE(window->Command1[1]->isVisible()) << what;
+            EXPECT_TRUE(window->cmdClose->isVisible()) << what;
+        }
+        EXPECT_TRUE(window->Command1[0]->isVisible()) << what;
+        QTest::mouseClick(c.says.isEmpty() ? window->Command1[0] : window->cmdClose, Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(strDbFilename, good) << qPrintable(path);
+        EXPECT_EQ(NotFoundWindow(), nullptr) << what;
+        EXPECT_TRUE(mainWindow.isEnabled()) << what;
+        EXPECT_EQ(strDbFilename, good) << what;
         EXPECT_EQ(objDbFields, data);
         EXPECT_EQ(Records(*objDbFields), QStringList({"Ann|1", "Bob|2"}));
         EXPECT_EQ(LinkedFile(), good);

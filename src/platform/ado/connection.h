@@ -96,4 +96,8 @@ struct ConnectionStringParts {
 };
 ConnectionStringParts ParseConnectionString(const QString& connectionString);
 
+// Whether the file at path is a database this layer created (it carries our
+// mark), or an empty file, as a creation stopped at its start leaves it.
+bool IsDatabaseCreatedHere(const QString& path);
+
 } // namespace ADODB

@@ -1,9 +1,15 @@
 #include "ado/sqlite_db.h"
 
+#include "ado/connection.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 namespace ADODB::Internal {
+
+// Marks files this layer created ("MQDB"); nothing depends on it but the
+// removal of a creation's leftovers.
+constexpr int kApplicationId = 0x4D514442;
 
 namespace {
 
@@ -12,21 +18,26 @@ namespace {
 // process nothing is gained by waiting.
 constexpr int kBusyTimeoutMs = 1000;
 
-// Marks files this layer created ("MQDB"); nothing depends on it.
-constexpr int kApplicationId = 0x4D514442;
-
 QString NativePath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
 
-bool HasSqliteHeader(const QString& path)
+// Why the file at path cannot be a database, before SQLite sees it: "" when
+// it starts as one. An empty file would otherwise be taken for an empty
+// database and become one at the first write.
+QString NotADatabase(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return QStringLiteral("The file '%1' cannot be read (%2).").arg(path, file.errorString());
     static const QByteArray header("SQLite format 3\0", 16);
-    return file.read(header.size()) == header;
+    const QByteArray start = file.read(header.size());
+    if (start == header)
+        return QString();
+    return QStringLiteral("Unrecognized database format '%1' (%2).")
+        .arg(path, start.isEmpty() ? QStringLiteral("the file is empty")
+                                   : QStringLiteral("the file is damaged, or it is not a database"));
 }
 
 // Settings every connection gets: a quoted name that matches no column is an
@@ -48,13 +59,15 @@ std::shared_ptr<Database> Database::OpenExisting(const QString& path, bool readO
     if (info.isDir())
         throw RuntimeError(Err::Unspecified,
                            QStringLiteral("'%1' is a folder, not a database file.").arg(path));
-    // Checked before SQLite sees the file: an empty file would otherwise be
-    // taken for an empty database and become one at the first write.
-    if (!HasSqliteHeader(path))
+    // Reading a named pipe or a device could wait for ever.
+    if (!info.isFile())
         throw RuntimeError(Err::Unspecified,
-                           info.isReadable()
-                               ? QStringLiteral("Unrecognized database format '%1'.").arg(path)
-                               : QStringLiteral("The file '%1' cannot be read.").arg(path));
+                           QStringLiteral("'%1' is not an ordinary file (it may be a named pipe or a device), so it "
+                                          "cannot be a database.")
+                               .arg(path));
+    const QString refused = NotADatabase(path);
+    if (!refused.isEmpty())
+        throw RuntimeError(Err::Unspecified, refused);
 
     sqlite3* db = nullptr;
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
@@ -145,7 +158,9 @@ void Database::Fail(int rc, const QString& context) const
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw RuntimeError(Err::Unspecified,
-                           prefix + QStringLiteral("Could not update; currently locked ('%1').").arg(m_path));
+                           prefix + QStringLiteral("Could not use '%1'; the file is locked by another program. "
+                                                   "Close it there, then try again.")
+                                        .arg(m_path));
     case SQLITE_FULL:
         throw RuntimeError(Err::Unspecified,
                            prefix + QStringLiteral("The disk is full; '%1' cannot be written.").arg(m_path));
@@ -155,7 +170,7 @@ void Database::Fail(int rc, const QString& context) const
     case SQLITE_CANTOPEN:
         throw RuntimeError(Err::Unspecified, prefix + QStringLiteral("Could not open file '%1'.").arg(m_path));
     case SQLITE_ERROR:
-        throw RuntimeError(Err::CommandError, prefix + detail);
+        throw RuntimeError(Err::CommandError, prefix + detail + QStringLiteral(" ('%1')").arg(m_path));
     default:
         throw RuntimeError(Err::Unspecified, prefix + detail + QStringLiteral(" ('%1')").arg(m_path));
     }
@@ -247,3 +262,26 @@ QByteArray QuoteIdentifier(const QString& name)
 }
 
 } // namespace ADODB::Internal
+
+namespace ADODB {
+
+bool IsDatabaseCreatedHere(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The header of a database: its format text, and the application's
+    // number, big-endian, at offset 68.
+    const QByteArray header = file.read(72);
+    if (header.isEmpty())
+        return true;
+    if (header.size() < 72 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return false;
+    const auto byte = [&](int i) { return quint32(quint8(header.at(i))); };
+    return (byte(68) << 24 | byte(69) << 16 | byte(70) << 8 | byte(71)) == quint32(Internal::kApplicationId);
+}
+
+} // namespace ADODB
