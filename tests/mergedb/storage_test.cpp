@@ -265,3 +265,87 @@ TEST_F(Storage, AMissingTableIsReportedAndKeepsTheData)
     EXPECT_TRUE(prompts.messages[0].prompt.contains("label_table"));
     EXPECT_TRUE(app.read("error.log").contains("modMain.RetrieveDataFromDB"));
 }
+
+// What the storage says about a table it cannot load reaches the user with
+// the file's name, and the column's where one is at fault.
+TEST_F(Storage, ATableThatCannotBeLoadedIsReportedWithTheFileAndTheColumn)
+{
+    QStringList wide;
+    for (int i = 1; i <= 2000; ++i)
+        wide << QStringLiteral("c%1 VARCHAR(10)").arg(i);
+    struct Case {
+        const char* file;
+        QString sql;
+        QStringList says;
+    };
+    const Case cases[] = {
+        {"huge.mdb", QStringLiteral("CREATE TABLE label_table (labelid COUNTER, Notes VARCHAR(100000));"),
+         {"Overflow", "the column 'Notes' of label_table", "declared with 100000 characters"}},
+        {"wide.mdb", QStringLiteral("CREATE TABLE label_table (%1); INSERT INTO label_table (c1) VALUES ('x');")
+                          .arg(wide.join(u',')),
+         {"too many columns"}},
+        {"norowid.mdb",
+         QStringLiteral("CREATE TABLE label_table (labelid INTEGER PRIMARY KEY, Name VARCHAR(20)) WITHOUT ROWID;"
+                        "INSERT INTO label_table VALUES (1, 'Ann');"),
+         {"no such column: rowid"}},
+        {"view.mdb",
+         QStringLiteral("CREATE TABLE people (Name VARCHAR(20)); CREATE VIEW label_table AS SELECT Name FROM people;"),
+         {"cannot find the input table or query 'label_table'"}},
+    };
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        const QString path = Path(c.file);
+        ADODB::BuildDatabaseFile(path, {c.sql});
+        objDbFields = std::make_shared<clsFields>(MakeFields({{"Kept"}}));
+        strDbFilename = path;
+        RetrieveDataFromDB(WhenUnreachable::Report);
+        EXPECT_FALSE(blDbConnected) << c.file;
+        EXPECT_EQ(objDbFields->MyField(1)->FieldName(), "Kept") << c.file;
+        ASSERT_EQ(prompts.messages.size(), 1) << c.file;
+        const QString& said = prompts.messages[0].prompt;
+        EXPECT_TRUE(said.contains(path)) << said.toStdString();
+        for (const QString& part : c.says)
+            EXPECT_TRUE(said.contains(part)) << said.toStdString();
+    }
+}
+
+// A rebuild stopped half-way left its draft and the draft's journal beside
+// the database; they go when the database is loaded or rebuilt again, and
+// files this program did not make stay.
+TEST_F(Storage, TheLeftoversOfAStoppedRebuildAreRemovedAndNothingElse)
+{
+    const QString path = MakeDatabase("shop.mdb", {{"Name"}}, {{"a"}, {"b"}});
+    const QString draft = path + ".rebuild";
+    const auto leaveDraft = [&] {
+        ADOX::Catalog catalog = CreateMergeDatabase(draft);
+        CreateLabelTable(catalog, MakeFields({{"Old"}}));
+        CloseIfOpen(catalog.ActiveConnection());
+        app.write("shop.mdb.rebuild-journal", QByteArray(4096, '\x5a'));
+    };
+
+    leaveDraft();
+    strDbFilename.clear();
+    ASSERT_TRUE(LoadMergeDatabase(path, WhenUnreachable::Report));
+    EXPECT_FALSE(QFile::exists(draft));
+    EXPECT_FALSE(QFile::exists(draft + "-journal"));
+    ADODisconnect();
+
+    leaveDraft();
+    clsFields table = Load(path);
+    table.MyField(1)->SetFieldName("Customer");
+    RebuildLabelTable(path, table);
+    EXPECT_EQ(Columns(path), QStringList({"labelid 3 4 10", "Customer 202 50 0"}));
+    EXPECT_EQ(Rows(path), QStringList({"a", "b"}));
+    EXPECT_FALSE(QFile::exists(draft));
+    EXPECT_FALSE(QFile::exists(draft + "-journal"));
+
+    // A file of the user's under that name: kept, and the rebuild refused.
+    app.write("shop.mdb.rebuild", "my own notes");
+    table.MyField(1)->SetFieldName("Client");
+    EXPECT_EQ(ErrorOf([&] { RebuildLabelTable(path, table); }), ErrNo::FileAlreadyExists);
+    ASSERT_TRUE(LoadMergeDatabase(path, WhenUnreachable::Report));
+    ADODisconnect();
+    EXPECT_EQ(app.read("shop.mdb.rebuild"), "my own notes");
+    EXPECT_EQ(Columns(path), QStringList({"labelid 3 4 10", "Customer 202 50 0"}));
+    EXPECT_EQ(Rows(path), QStringList({"a", "b"}));
+}

@@ -515,8 +515,9 @@ void Recordset::Open(const QString& tableName, const Connection& activeConnectio
     }
     if (data->source.isEmpty())
         throw RuntimeError(Err::NoSuchTable,
-                           QStringLiteral("The database engine cannot find the input table or query '%1'. Make sure "
-                                          "it exists and that its name is spelled correctly.").arg(tableName));
+                           QStringLiteral("The database engine cannot find the input table or query '%1' in '%2'. "
+                                          "Make sure it exists and that its name is spelled correctly.")
+                               .arg(tableName, db->Path()));
     data->quotedTable = Internal::QuoteIdentifier(data->source);
 
     Internal::Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
