@@ -21,6 +21,7 @@
 #include "printing/print_preview.h"
 #include "printing/print_run.h"
 #include "printing/print_settings.h"
+#include "printing/printer_calibration.h"
 #include "printctl/printctl.h"
 #include "project/frmNewDesign.h"
 #include "project/frmNewTemplate.h"
@@ -115,6 +116,9 @@ void frmMain::Form_Load()
         Combo3->setCurrentIndex(6);
 
         PrintSettings::initFrmPrintValue();
+        // A rebuild of the printer calibration that the program's end
+        // stopped leaves its scratch copy beside the program.
+        Calibration::RemoveScratch();
 
         CurrentFont& font = MainModule::currentFont;
         font.strFontName = Combo2->currentText();

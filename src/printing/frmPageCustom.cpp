@@ -156,7 +156,9 @@ void frmPageCustom::btnOK_Click()
                             Prompts::vbExclamation);
             return;
         }
-        Calibration::SaveCalibration(Combo1->itemText(entry), boxes());
-        close();
+        // Settings the user protected keep the dialog open, its values
+        // still in the boxes.
+        if (Calibration::SaveCalibration(Combo1->itemText(entry), boxes()))
+            close();
     });
 }

@@ -5,14 +5,15 @@
 #include "core/main_module.h"
 #include "core/prompts.h"
 #include "runtime/runtime_error.h"
+#include "runtime/safe_file_writer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <memory>
 
 namespace Calibration {
 
@@ -63,6 +64,50 @@ struct CalibrationTable {
     }
 };
 
+// The settings database with its table open, or nothing when it is missing
+// or cannot be read as one; `reason` then says why.
+std::unique_ptr<CalibrationTable> openReadable(const QString& path, QString& reason)
+{
+    try {
+        return std::make_unique<CalibrationTable>(path);
+    } catch (const RuntimeError& error) {
+        reason = error.Description();
+        return nullptr;
+    }
+}
+
+// A file the user has protected: none of its write permissions is set, or
+// the system will not let it be written. Its mode is read as well as asked
+// of the system, since an administrator may write any file.
+bool writeProtected(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return false;
+    // The mode's own write bits: WriteUser tells what this user may do,
+    // which for an administrator is everything.
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return (file.permissions() & writeBits) == 0 || !file.isWritable();
+}
+
+QString protectedText(const QString& path)
+{
+    return QStringLiteral("The printer calibration file \"%1\" is write-protected").arg(QDir::toNativeSeparators(path));
+}
+
+QString unreadableText(const QString& reason)
+{
+    return QStringLiteral("The printer calibration file \"%1\" cannot be read: %2")
+        .arg(QDir::toNativeSeparators(appFile("marquill.ini")), reason);
+}
+
+// The scratch database and what SQLite may have left beside it.
+void removeScratch(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QString::fromLatin1(suffix));
+}
+
 bool listed(const QStringList& printers, const QString& name)
 {
     const QString wanted = name.toUpper();
@@ -70,15 +115,6 @@ bool listed(const QStringList& printers, const QString& name)
         if (printer.toUpper() == wanted)
             return true;
     return false;
-}
-
-// Puts `from` in the place of `to` in one step: a reader sees the old file
-// or the new one, never neither.
-void replaceFile(const QString& from, const QString& to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw RuntimeError(ErrNo::PathFileAccessError, QStringLiteral("\"%1\" cannot take the place of \"%2\": %3")
-                                                           .arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 } // namespace
@@ -95,13 +131,23 @@ QString CalibrationText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+void RemoveScratch()
+{
+    removeScratch(appFile("labeltmp.ini"));
+}
+
 void LoadCalibration(const QString& printerName, const Boxes& boxes)
 {
-    CalibrationTable calibration(appFile("marquill.ini"));
     PrinterCalibration& c = printerCalibration;
     c = PrinterCalibration();
-    if (calibration.findPrinter(printerName)) {
-        const ADODB::Fields f = calibration.rs.Fields();
+    QString unreadable;
+    const std::unique_ptr<CalibrationTable> calibration = openReadable(appFile("marquill.ini"), unreadable);
+    if (!calibration) {
+        Prompts::MsgBox(unreadableText(unreadable) + QStringLiteral(" The labels are placed without corrections; "
+                                                                    "Page Custom makes the file anew."),
+                        Prompts::vbExclamation);
+    } else if (calibration->findPrinter(printerName)) {
+        const ADODB::Fields f = calibration->rs.Fields();
         c.dblCalSpaceCol = f["SpaceCol"].Value().toDouble();
         c.dblCalSpaceRow = f["SpaceRow"].Value().toDouble();
         c.dblCalMarginL = f["MarginL"].Value().toDouble();
@@ -119,42 +165,71 @@ void LoadCalibration(const QString& printerName, const Boxes& boxes)
     boxes.labelH->setText(CalibrationText(c.dblCalLabelH));
 }
 
-void SaveCalibration(const QString& printerName, const Boxes& boxes)
+bool SaveCalibration(const QString& printerName, const Boxes& boxes)
 {
-    CalibrationTable calibration(appFile("marquill.ini"));
+    const QString path = appFile("marquill.ini");
+    if (writeProtected(path)) {
+        Prompts::MsgBox(protectedText(path) + QStringLiteral(": the calibration of \"%1\" is not saved.").arg(printerName),
+                        Prompts::vbExclamation);
+        return false;
+    }
+    CalibrationTable calibration(path);
     if (!calibration.findPrinter(printerName))
-        return;
+        return true;
     const QLineEdit* inOrder[] = {boxes.marginL, boxes.marginT, boxes.spaceCol,
                                   boxes.spaceRow, boxes.labelW, boxes.labelH};
     const ADODB::Fields f = calibration.rs.Fields();
     for (int i = 0; i < Columns.size(); ++i)
         f[Columns[i]] = Runtime::BoxVal(inOrder[i]->text());
     calibration.rs.Update();
+    return true;
 }
 
 void SyncCalibration(const QStringList& printerList)
 {
+    const QString settingsPath = appFile("marquill.ini");
     const QString scratchPath = appFile("labeltmp.ini");
+    // What a rebuild that was stopped left behind; a journal of it would
+    // otherwise be played back into the new scratch copy.
+    removeScratch(scratchPath);
+    if (writeProtected(settingsPath)) {
+        Prompts::MsgBox(protectedText(settingsPath) +
+                            QStringLiteral(", so it is left as it is: printers installed or removed since are not "
+                                           "brought up to date, and calibration changes cannot be saved."),
+                        Prompts::vbExclamation);
+        return;
+    }
+    // Whatever stops the rebuild, the scratch copy goes.
+    struct Scratch {
+        QString path;
+        ~Scratch() { removeScratch(path); }
+    } scratchFiles{scratchPath};
+
     Runtime::FileCopy(appFile("labelblnk.ini"), scratchPath);
+    QString unreadable;
     {
-        CalibrationTable settings(appFile("marquill.ini"));
+        // Settings that cannot be read hold no rows to keep: the rebuild
+        // makes them anew, every printer with zero corrections.
+        const std::unique_ptr<CalibrationTable> settings = openReadable(settingsPath, unreadable);
         CalibrationTable scratch(scratchPath);
         // One transaction for the whole copy; closing on a failure rolls it back.
         scratch.cnn.BeginTrans();
 
-        const ADODB::Fields from = settings.rs.Fields();
         const ADODB::Fields to = scratch.rs.Fields();
         QStringList stored;
-        for (settings.rs.MoveFirst(); !settings.rs.EndOfFile(); settings.rs.MoveNext()) {
-            const QString name = settings.printerName();
-            stored << name.toUpper();
-            if (!listed(printerList, name))
-                continue;
-            scratch.rs.AddNew();
-            to["PrinterName"] = name;
-            for (const QString& column : Columns)
-                to[column] = from[column].Value();
-            scratch.rs.Update();
+        if (settings && settings->rs.RecordCount() > 0) {
+            const ADODB::Fields from = settings->rs.Fields();
+            for (settings->rs.MoveFirst(); !settings->rs.EndOfFile(); settings->rs.MoveNext()) {
+                const QString name = settings->printerName();
+                stored << name.toUpper();
+                if (!listed(printerList, name))
+                    continue;
+                scratch.rs.AddNew();
+                to["PrinterName"] = name;
+                for (const QString& column : Columns)
+                    to[column] = from[column].Value();
+                scratch.rs.Update();
+            }
         }
         for (const QString& printer : printerList) {
             if (stored.contains(printer.toUpper()))
@@ -167,7 +242,12 @@ void SyncCalibration(const QStringList& printerList)
         }
         scratch.cnn.CommitTrans();
     }
-    replaceFile(scratchPath, appFile("marquill.ini"));
+    // The settings are replaced whole, or stay as they were.
+    Runtime::SafeFileWriter::CopyFile(scratchPath, settingsPath);
+    if (!unreadable.isEmpty())
+        Prompts::MsgBox(unreadableText(unreadable) + QStringLiteral(" It has been made anew from \"labelblnk.ini\", "
+                                                                    "with no corrections for any printer."),
+                        Prompts::vbExclamation);
 }
 
 } // namespace Calibration

@@ -1,5 +1,6 @@
 #include "calibration_fixture.h"
 #include "ado/ado.h"
+#include "ado/database_script.h"
 #include "printing/printer_calibration.h"
 
 #include <QDir>
@@ -44,6 +45,31 @@ void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows)
             table.rs.Fields()[Columns[i]] = row.values[i];
         table.rs.Update();
     }
+}
+
+QList<LostSettings> LostSettingsCases()
+{
+    auto replaceBy = [](const QString& path, const QByteArray& bytes) {
+        QFile::remove(path);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    return {
+        {"missing", [](const QString& path) { QFile::remove(path); }},
+        {"not a database", [=](const QString& path) { replaceBy(path, "these are not the settings"); }},
+        {"empty", [=](const QString& path) { replaceBy(path, QByteArray()); }},
+        {"without its table",
+         [](const QString& path) {
+             QFile::remove(path);
+             ADODB::BuildDatabaseFile(path, {QStringLiteral("CREATE TABLE \"Other\" (\"Name\" VARCHAR(255));")});
+         }},
+    };
+}
+
+void WriteProtect(const QString& path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
 }
 
 CalibrationTest::CalibrationTest()

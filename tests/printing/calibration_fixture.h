@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 struct CalibrationRow {
@@ -26,6 +27,17 @@ void PrintTo(const CalibrationRow& row, std::ostream* out);
 void CopySettingsDatabases(const TempAppDir& app);
 // Appends rows to the Calibrate table of the settings database `path`.
 void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows);
+
+// A way the settings database "marquill.ini" at `path` is lost: missing,
+// not a database, a database without its table, an empty file.
+struct LostSettings {
+    const char* name;
+    std::function<void(const QString& path)> loseIt;
+};
+QList<LostSettings> LostSettingsCases();
+
+// Takes every write permission of a file away, as a user protects it.
+void WriteProtect(const QString& path);
 
 class CalibrationTest : public ::testing::Test {
 protected:

@@ -144,6 +144,108 @@ TEST_F(CalibrationTest, ARebuildThatFailsLeavesTheSettingsDatabaseAsItWas)
     }
 }
 
+// Settings that are lost load as a printer without a calibration does: all
+// zeros, after one note that names the file.
+TEST_F(CalibrationTest, LostSettingsLoadZerosAfterOneNote)
+{
+    for (const LostSettings& lost : LostSettingsCases()) {
+        SCOPED_TRACE(lost.name);
+        QFile::remove(settingsPath());
+        QFile::copy(app.file(QStringLiteral("labelblnk.ini")), settingsPath());
+        addRows({{"PDF", {1, 2, 3, 4, 5, 6}}});
+        lost.loseIt(settingsPath());
+        prompts.messages.clear();
+        SixBoxes shown;
+        shown.setTexts(QStringList(6, QStringLiteral("9")));
+        printerCalibration.dblCalMarginL = 9;
+
+        LoadCalibration(QStringLiteral("PDF"), shown.all());
+        EXPECT_EQ(loadedValues(), (std::array<double, 6>{}));
+        EXPECT_EQ(shown.texts(), QStringList(6, QStringLiteral("0")));
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(
+            QStringLiteral("The printer calibration file \"%1\" cannot be read: ").arg(settingsPath())))
+            << prompts.messages[0].prompt.toStdString();
+        EXPECT_EQ(prompts.messages[0].style & 0xF0, 48);
+    }
+}
+
+// Lost settings are made anew by the rebuild, a row of zeros for every
+// printer, and the user is told.
+TEST_F(CalibrationTest, TheRebuildMakesLostSettingsAnew)
+{
+    for (const LostSettings& lost : LostSettingsCases()) {
+        SCOPED_TRACE(lost.name);
+        lost.loseIt(settingsPath());
+        prompts.messages.clear();
+        SyncCalibration({QStringLiteral("Office Laser"), QStringLiteral("PDF")});
+        EXPECT_EQ(rows(), (QList<CalibrationRow>{{"Office Laser", {}}, {"PDF", {}}}));
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.endsWith(
+            QStringLiteral("It has been made anew from \"labelblnk.ini\", with no corrections for any printer.")))
+            << prompts.messages[0].prompt.toStdString();
+        EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+        EXPECT_TRUE(rows(QStringLiteral("labelblnk.ini")).isEmpty());
+    }
+}
+
+// A settings file the user has write-protected keeps its bytes and its
+// mode: the rebuild leaves it, a save does not write it, and the user is
+// told each time.
+TEST_F(CalibrationTest, AWriteProtectedSettingsFileIsNeitherReplacedNorWritten)
+{
+    addRows({{"PDF", {1, 2, 0, 0, 0, 0}}, {"Gone", {1, 1, 1, 1, 1, 1}}});
+    WriteProtect(settingsPath());
+    const QByteArray before = fileBytes(QStringLiteral("marquill.ini"));
+    const QFile::Permissions mode = QFile::permissions(settingsPath());
+
+    SyncCalibration({QStringLiteral("PDF"), QStringLiteral("New Printer")});
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].prompt,
+              QStringLiteral("The printer calibration file \"%1\" is write-protected, so it is left as it is: "
+                             "printers installed or removed since are not brought up to date, and calibration "
+                             "changes cannot be saved.")
+                  .arg(settingsPath()));
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+
+    SixBoxes typed;
+    typed.setTexts({"5", "5", "5", "5", "5", "5"});
+    EXPECT_FALSE(SaveCalibration(QStringLiteral("PDF"), typed.all()));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[1].prompt,
+              QStringLiteral("The printer calibration file \"%1\" is write-protected: the calibration of \"PDF\" "
+                             "is not saved.")
+                  .arg(settingsPath()));
+
+    // Still read as it stands.
+    LoadCalibration(QStringLiteral("PDF"), typed.all());
+    EXPECT_EQ(loadedValues(), (std::array<double, 6>{1, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(fileBytes(QStringLiteral("marquill.ini")), before);
+    EXPECT_EQ(QFile::permissions(settingsPath()), mode);
+}
+
+// A rebuild that was stopped leaves its scratch copy and the journal of its
+// transaction; the next rebuild clears them before it starts, and the
+// journal is not played back into the new copy.
+TEST_F(CalibrationTest, ALeftOverScratchCopyAndItsJournalGoAtTheNextRebuild)
+{
+    addRows({{"PDF", {1, 2, 0, 0, 0, 0}}});
+    app.write(QStringLiteral("labeltmp.ini"), "half a database");
+    app.write(QStringLiteral("labeltmp.ini-journal"), "a journal of it");
+    SyncCalibration({QStringLiteral("PDF")});
+    EXPECT_EQ(rows(), (QList<CalibrationRow>{{"PDF", {1, 2, 0, 0, 0, 0}}}));
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini-journal"))));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    app.write(QStringLiteral("labeltmp.ini"), "half a database");
+    app.write(QStringLiteral("labeltmp.ini-journal"), "a journal of it");
+    RemoveScratch();
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini-journal"))));
+}
+
 TEST_F(CalibrationTest, TheTextOfAValueReadsBackAsTheSameValue)
 {
     for (double value : {0.0, -1.0, 0.1, -0.75, 1.0 / 3, 123.456, 1e-7, -2.5e10})

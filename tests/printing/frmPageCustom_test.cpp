@@ -185,6 +185,58 @@ TEST_F(PageCustomTest, ARebuildThatFailsOnOpeningIsReportedAndTheSettingsStay)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// Lost settings are made anew as the dialog opens: one note, no error, and
+// the dialog works on the new file.
+TEST_F(PageCustomTest, OpeningMakesLostSettingsAnewFromTheBlank)
+{
+    for (const LostSettings& lost : LostSettingsCases()) {
+        SCOPED_TRACE(lost.name);
+        lost.loseIt(settingsPath());
+        prompts.messages.clear();
+        frmPageCustom* dialog = open();
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("made anew")))
+            << prompts.messages[0].prompt.toStdString();
+        EXPECT_EQ(rows(), (QList<CalibrationRow>{{"PDF", {}}}));
+        EXPECT_EQ(boxTexts(*dialog), QStringList(6, QStringLiteral("0")));
+
+        type(dialog->txtMarginL, QStringLiteral("1.5"));
+        QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        EXPECT_EQ(rows(), (QList<CalibrationRow>{{"PDF", {1.5, 0, 0, 0, 0, 0}}}));
+        EXPECT_EQ(ShownWindow<frmPageCustom>(), nullptr);
+        EXPECT_EQ(prompts.messages.size(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("error.log"))));
+}
+
+// A settings file the user write-protected stays as it is, rows of printers
+// no longer installed included; the dialog shows its values and says why
+// it cannot save them.
+TEST_F(PageCustomTest, AWriteProtectedSettingsFileStaysAsItIs)
+{
+    addRows({{"PDF", {1, 2, 0, 0, 0, 0}}, {"Gone", {1, 1, 1, 1, 1, 1}}});
+    WriteProtect(settingsPath());
+    const QByteArray before = fileBytes(QStringLiteral("marquill.ini"));
+    const QFile::Permissions mode = QFile::permissions(settingsPath());
+
+    frmPageCustom* dialog = open();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(QStringLiteral("is write-protected, so it is left as it is")))
+        << prompts.messages[0].prompt.toStdString();
+    EXPECT_EQ(boxTexts(*dialog), (QStringList{"1", "2", "0", "0", "0", "0"}));
+
+    type(dialog->txtMarginL, QStringLiteral("3"));
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].prompt.endsWith(QStringLiteral("the calibration of \"PDF\" is not saved.")))
+        << prompts.messages[1].prompt.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->txtMarginL->text(), QStringLiteral("3"));
+    EXPECT_EQ(fileBytes(QStringLiteral("marquill.ini")), before);
+    EXPECT_EQ(QFile::permissions(settingsPath()), mode);
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("error.log"))));
+}
+
 TEST_F(PageCustomTest, ASaveThatFailsIsReportedUnderTheOkHandlerAndTheDialogStays)
 {
     frmPageCustom* dialog = open();

@@ -2,6 +2,7 @@
 // read back as a reader sees it: its pages, the marks on them, its text.
 
 #include "print_run_fixture.h"
+#include "calibration_fixture.h"
 #include "editor/StatusPathLabel.h"
 
 #include "core/main_module.h"
@@ -168,6 +169,43 @@ TEST_F(PrintRunTest, WithoutACalibrationRowTheLabelsLieWhereTheSheetSays)
     EXPECT_EQ(Messages(prompts), QStringList{NotFound});
     const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
     ExpectNear(MarksAround(page, SlotMm(sheet, 1)), SlotMm(sheet, 1), 0.1);
+}
+
+// Lost settings print as a printer without a calibration does, after one
+// note: the run goes on and is no failure.
+TEST_F(PrintRunTest, LostSettingsPrintWithoutCorrectionsAfterOneNote)
+{
+    const SheetSpec sheet = TwoByFive();
+    OpenProject({{{}}}, sheet);
+    AddBox(0, 0, 50, 25);
+    for (const LostSettings& lost : LostSettingsCases()) {
+        SCOPED_TRACE(lost.name);
+        lost.loseIt(app.file(QStringLiteral("marquill.ini")));
+        prompts.messages.clear();
+        QFile::remove(pdfFile());
+        Print(MasterOnly(2));
+
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(QStringLiteral("The printer calibration file")))
+            << prompts.messages[0].prompt.toStdString();
+        EXPECT_TRUE(prompts.messages[0].prompt.endsWith(
+            QStringLiteral("The labels are placed without corrections; Page Custom makes the file anew.")));
+        const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+        for (int slot = 0; slot < 2; ++slot)
+            ExpectNear(MarksAround(page, SlotMm(sheet, slot)), SlotMm(sheet, slot), 0.1);
+    }
+    EXPECT_TRUE(ErrorLogLines(app).isEmpty()) << ErrorLogLines(app).join(u'\n').toStdString();
+}
+
+// A rebuild of the settings that the program's end stopped leaves a scratch
+// copy and its journal beside the program; the next start removes them.
+TEST_F(PrintRunTest, TheStartRemovesTheScratchCopyOfAStoppedRebuild)
+{
+    app.write(QStringLiteral("labeltmp.ini"), "half a database");
+    app.write(QStringLiteral("labeltmp.ini-journal"), "a journal of it");
+    OpenProject({{{}}});
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
+    EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini-journal"))));
 }
 
 // All designed labels, for each record in turn; the serial count counts
