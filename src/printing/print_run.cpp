@@ -175,6 +175,11 @@ void PrintRun::setUp(RunState& run)
         run.layout.Exchange();
     Calibration::LoadCalibration(m_printControl.CurrentPrinterName(),
                                         Calibration::Boxes::AllIn(&txtTemp));
+    // The corrections are measured on the portrait sheet; they turn with a
+    // landscape page.
+    if (landscape)
+        Calibration::printerCalibration =
+            LandscapeCalibration(Calibration::printerCalibration, MainModule::sheetLayout);
 
     m_printControl.setDocumentName(QStringLiteral("Marquill Print"));
     m_printControl.setPaperSize(printctl::PaperA4);

@@ -16,6 +16,19 @@ QPointF SlotPosition(int16_t slot, const SheetLayout& layout, const PrinterCalib
     return QPointF(x, y);
 }
 
+PrinterCalibration LandscapeCalibration(const PrinterCalibration& portrait, const SheetLayout& exchanged)
+{
+    PrinterCalibration page;
+    page.dblCalSpaceCol = portrait.dblCalSpaceRow;
+    page.dblCalLabelW = portrait.dblCalLabelH;
+    page.dblCalSpaceRow = portrait.dblCalSpaceCol;
+    page.dblCalLabelH = portrait.dblCalLabelW;
+    const double rowPitch = portrait.dblCalSpaceRow + portrait.dblCalLabelH;
+    page.dblCalMarginL = -portrait.dblCalMarginT - (exchanged.intNumCol - 1) * rowPitch;
+    page.dblCalMarginT = portrait.dblCalMarginL;
+    return page;
+}
+
 namespace SheetSlots {
 
 void ResetState()

@@ -397,6 +397,56 @@ TEST_F(PrintRunTest, ALandscapeProjectPrintsFiveColumnsOfTwoRowsAndRestoresItsLa
     EXPECT_DOUBLE_EQ(layout.dblOffsetCol, 10);
 }
 
+// A landscape run on a printer with a calibration: the corrections, measured
+// on the portrait sheet, turn with the page, so that each label lies on the
+// sheet where the portrait run puts it once the printer has turned the page
+// onto the sheet.
+TEST_F(PrintRunTest, ALandscapeRunTurnsTheCalibrationWithThePage)
+{
+    // Two columns of seven labels 99.1 x 38.1 mm, even margins on A4.
+    SheetSpec sheet;
+    sheet.cols = 2;
+    sheet.rows = 7;
+    sheet.offsetCol = 4.65;
+    sheet.offsetRow = 15.15;
+    sheet.spaceCol = 2.5;
+    sheet.spaceRow = 0;
+    sheet.width = 99.1;
+    sheet.height = 38.1;
+    sheet.landscape = true;
+    OpenProject({{{}}}, sheet);
+    AddBox(5, 5, 20, 80);   // inside the turned label, 38.1 wide and 99.1 high
+    // MarginL, MarginT, SpaceCol, SpaceRow, LabelW, LabelH.
+    AddCalibration(QStringLiteral("PDF"), {2, 1, 0.5, 0.25, 0, 0.1});
+    Print(MasterOnly(14));
+
+    EXPECT_TRUE(prompts.messages.isEmpty()) << Messages(prompts).join(u'|').toStdString();
+    ASSERT_EQ(PdfPageCount(pdfFile()), 1);
+    ASSERT_EQ(PdfPageSizeMm(pdfFile(), 1).toSize(), QSize(297, 210));
+    const QImage page = RenderPdfPage(pdfFile(), 1, 600);
+    for (int slot = 0; slot < 14; ++slot) {
+        SCOPED_TRACE(slot);
+        // On the page: seven columns, 38.1 + 0.25 + 0.1 mm apart, moved back
+        // by the top margin and by what the wider pitch adds below the first
+        // column; two rows, 99.1 + 2.5 + 0.5 mm apart, moved by the left
+        // margin.
+        const int col = slot % 7, row = slot / 7;
+        const QPointF label(15.15 + 38.45 * col - 1 - 6 * 0.35, 4.65 + 102.1 * row + 2);
+        const QRectF expected(label + QPointF(5, 5), QSizeF(20, 80));
+        const QRectF marks = DarkBoxMm(page, 600, expected.adjusted(-1.5, -1.5, 1.5, 1.5));
+        ExpectNear(marks, expected, 0.05);
+        // Turned onto the sheet (the page's top along the sheet's left edge),
+        // the label is the portrait run's label of sheet column `row` and
+        // sheet row 6 - col, calibrated as that run calibrates it.
+        const QPointF onSheet(marks.top() - 5, 297 - (marks.left() - 5 + 38.1));
+        EXPECT_NEAR(onSheet.x(), 4.65 + (99.1 + 2.5 + 0.5) * row + 2, 0.05);
+        EXPECT_NEAR(onSheet.y(), 15.15 + (38.1 + 0.25 + 0.1) * (6 - col) + 1, 0.05);
+    }
+    // The layout and the calibration as before the run.
+    EXPECT_EQ(MainModule::sheetLayout.intNumCol, 2);
+    EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblOffsetCol, 4.65);
+}
+
 // What goes to the label picture: the master canvas itself for the master
 // alone; the composed label view for the current label, the master's objects
 // in it as locked copies.
