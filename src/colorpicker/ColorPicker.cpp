@@ -145,7 +145,7 @@ void ColorPicker::WriteProperties(PropertyBag& bag) const
 
 void ColorPicker::About()
 {
-    frmAbout::ShowAbout();
+    frmAbout::ShowAbout(this);
 }
 
 // ---- painting

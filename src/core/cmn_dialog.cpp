@@ -5,6 +5,7 @@
 #include "core/frmMyDialog.h"
 #include "core/main_module.h"
 #include "core/prompts.h"
+#include "core/window_owner.h"
 #include "runtime/runtime_error.h"
 
 #include <QDir>
@@ -37,6 +38,13 @@ constexpr int PreviewBottomGap = 55;
 // What the hook does for one dialog: it widens the dialog for the preview
 // window, shows the preview when the dialog shows, and follows the file under
 // selection into the preview.
+// Puts the preview pane of the dialog at `onScreen`, a rectangle in screen
+// pixels.
+void PlacePreview(const QWidget& dialog, QWidget& preview, const QRect& onScreen)
+{
+    preview.setGeometry(QRect(dialog.mapFromGlobal(onScreen.topLeft()), onScreen.size()));
+}
+
 class OpenDialogHook : public QObject {
 public:
     OpenDialogHook(QFileDialog& dialog, frmMyDialog& preview, const QString& title)
@@ -87,9 +95,8 @@ private:
 
     void ShowPreview()
     {
-        m_preview.setGeometry(m_x + m_width, m_y + PreviewFirstTop, PreviewWidth, PreviewFirstHeight);
+        PlacePreview(m_dialog, m_preview, QRect(m_x + m_width, m_y + PreviewFirstTop, PreviewWidth, PreviewFirstHeight));
         m_preview.show();
-        // A window of the dialog: it stays in front of it from now on.
         m_preview.raise();
         m_preview.Timer1->start();
     }
@@ -134,7 +141,7 @@ class QtOpenDialog : public OpenFileAnswerer {
 public:
     QString ShowOpen(const OpenFileRequest& request) override
     {
-        QFileDialog dialog(request.owner, request.title);
+        QFileDialog dialog(request.owner ? request.owner->window() : WindowOwner::Current(), request.title);
         dialog.setObjectName(QStringLiteral("OpenDialog"));
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -235,8 +242,9 @@ void MovePics()
     try {
         const QRect frame = hWndOpenDlg->frameGeometry();
         const int right = frame.left() + frame.width();
-        PreviewWindow->setGeometry(right - PreviewColumnWidth, frame.top() + PreviewTop, PreviewWidth,
-                                   frame.height() - PreviewBottomGap);
+        PlacePreview(*hWndOpenDlg, *PreviewWindow,
+                     QRect(right - PreviewColumnWidth, frame.top() + PreviewTop, PreviewWidth,
+                           frame.height() - PreviewBottomGap));
     } catch (...) {
         // One report, not one every 20 ms.
         PreviewWindow->Timer1->stop();

@@ -1,9 +1,9 @@
 #pragma once
-// The Open dialog with a preview window beside it: Qt's own file dialog,
-// widened on its right, where the preview window (frmMyDialog) shows the
-// picture under selection ("Insert Image") or the master label of the project
-// file under selection ("Open Label"), and a 20 ms timer keeps the preview in
-// place while the dialog moves.
+// The Open dialog with a preview beside its list: Qt's own file dialog,
+// widened on its right, where the preview pane (frmMyDialog, part of the
+// dialog) shows the picture under selection ("Insert Image") or the master
+// label of the project file under selection ("Open Label"), and a 20 ms timer
+// keeps the preview in its place while the dialog moves and changes size.
 //
 // Like every dialog of the program, ShowOpen goes through an answerer that
 // tests can replace; the real one shows the dialog.
@@ -75,7 +75,7 @@ QString ShowOpen(QWidget* owner, const QList<FileFilter>& filter, int flags, con
 // Open dialog again and counts as there.
 bool PathExists(const QString& path);
 
-// Keeps the preview window on the right of the dialog.
+// Keeps the preview on the right of the dialog.
 void MovePics();
 
 } // namespace CmnDialog

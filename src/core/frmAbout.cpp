@@ -1,6 +1,7 @@
 #include "core/frmAbout.h"
 
 #include "core/twips.h"
+#include "core/window_owner.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -32,9 +33,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWi
     layout->addWidget(text, 1);
 }
 
-void frmAbout::ShowAbout()
+void frmAbout::ShowAbout(QWidget* owner)
 {
-    auto* about = new frmAbout;
+    auto* about = new frmAbout(owner ? owner->window() : WindowOwner::Current());
     if (QScreen* screen = QApplication::primaryScreen())
         about->move(screen->geometry().center() - about->rect().center());
     about->show();

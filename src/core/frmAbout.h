@@ -7,7 +7,9 @@ class frmAbout : public QDialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* parent = nullptr);
-    static void ShowAbout();
+    // Shows a new box over `owner`'s window (the window the user works in
+    // when none is given).
+    static void ShowAbout(QWidget* owner = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -21,12 +21,13 @@ constexpr int AreaMargin = 5;
 
 } // namespace
 
-frmMyDialog::frmMyDialog(QWidget* openDialog)
-    : QWidget(openDialog, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                              | Qt::WindowTransparentForInput)
+frmMyDialog::frmMyDialog(QWidget* openDialog) : QWidget(openDialog)
 {
     setObjectName(QStringLiteral("frmMyDialog"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Clicks and the wheel go to the dialog beneath; no key reaches it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
 
     Frame1 = new QGroupBox(QStringLiteral("Preview"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -60,6 +61,14 @@ void frmMyDialog::ShowDrawingPreview()
     Picture2->hide();
     Image1->hide();
     drawPreView->show();
+}
+
+void frmMyDialog::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Tab passes the preview by, whatever its canvas made of its parts.
+    for (QWidget* part : findChildren<QWidget*>())
+        part->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmMyDialog::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
-// The preview window beside the Open dialog: a borderless window that takes
-// no input (clicks and keys go past it, yet it paints as an enabled window
-// does, so the picture keeps its colours), holding the frame "Preview" with the picture area Picture2 (the
+// The preview beside the Open dialog: a pane in the column the dialog keeps
+// free on its right, part of the dialog itself, so it is shown, moved and
+// stacked with it on every desktop. It takes no input (clicks and keys go
+// past it, yet it paints as an enabled widget does, so the picture keeps its
+// colours) and holds the frame "Preview" with the picture area Picture2 (the
 // picture, fitted without enlarging, in Image1) and, over the same place,
 // the drawing canvas drawPreView for the master label of a project file.
 
@@ -21,7 +23,7 @@ class DrawCtl;
 class frmMyDialog : public QWidget {
     Q_OBJECT
 public:
-    // A window of the Open dialog, created hidden.
+    // A pane of the Open dialog, created hidden.
     explicit frmMyDialog(QWidget* openDialog);
 
     QGroupBox* Frame1;
@@ -49,6 +51,7 @@ public:
     QSize PictureSize() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,10 +1,13 @@
 #include "core/main_window_dialog.h"
 
+#include "core/window_owner.h"
+
 #include <QCloseEvent>
 
 MainWindowDialog::MainWindowDialog(QWidget* mainWindow, const QString& objectName, const QString& caption)
-    : QDialog(nullptr, Qt::Dialog), m_mainWindow(mainWindow)
+    : QDialog(mainWindow ? mainWindow->window() : nullptr, Qt::Dialog), m_mainWindow(mainWindow)
 {
+    WindowOwner::KeepOwnedWindowsEnabled();
     setObjectName(objectName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -17,7 +20,9 @@ MainWindowDialog::~MainWindowDialog()
 
 void MainWindowDialog::DisableMainWindow()
 {
-    if (m_mainWindow)
+    // A dialog on its way out (activated once more as it hides) leaves the
+    // main window as its closing left it.
+    if (m_mainWindow && !m_closed)
         m_mainWindow->setEnabled(false);
 }
 
@@ -25,6 +30,12 @@ void MainWindowDialog::closeEvent(QCloseEvent* event)
 {
     EnableMainWindow();
     QDialog::closeEvent(event);
+}
+
+void MainWindowDialog::done(int result)
+{
+    EnableMainWindow();
+    QDialog::done(result);
 }
 
 void MainWindowDialog::EnableMainWindow()

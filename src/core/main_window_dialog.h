@@ -1,8 +1,10 @@
 #pragma once
 // A window of its own that a command shows over the main window, not modal,
-// while the main window is disabled: deleted when it closes, and closing it
-// (by any way, or its deletion without a close) enables the main window
-// again. The dialog, or the command that shows it, disables the main window.
+// while the main window is disabled: owned by the main window (so it stays
+// in front of it and answers while the main window is disabled), deleted
+// when it closes, and closing it (by any way: a button, the close box,
+// Escape, or its deletion without a close) enables the main window again.
+// The dialog, or the command that shows it, disables the main window.
 
 #include <QDialog>
 #include <QPointer>
@@ -23,6 +25,12 @@ protected:
     // that one. A dialog that closes by a closeEvent of its own calls it there.
     void EnableMainWindow();
     void closeEvent(QCloseEvent* event) override;
+    // Escape and the dialog's own accept and reject close it without a
+    // close event.
+    void done(int result) override;
+    // The dialog goes without enabling the main window: another window
+    // has taken it over.
+    void HandOverMainWindow() { m_closed = true; }
 
     // A new control with its object name, as the form builds its controls.
     template <typename Widget>

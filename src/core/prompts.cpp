@@ -1,9 +1,11 @@
 #include "core/prompts.h"
+#include "core/window_owner.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Prompts {
@@ -15,16 +17,20 @@ QString AppTitle()
 
 namespace {
 
+// The box or dialog belongs to the window it was opened from.
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    return WindowOwner::Current();
 }
 
 class QtMessageBoxes : public MessageBoxPrompter {
 public:
     int MsgBox(const QString& prompt, int style, const QString& title) override
     {
-        QMessageBox box(dialogParent());
+        // On the heap: a box outlives nothing it does not own, and goes with
+        // its owner when that goes first.
+        QPointer<QMessageBox> owned = new QMessageBox(dialogParent());
+        QMessageBox& box = *owned;
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
@@ -56,7 +62,8 @@ public:
             box.setDefaultButton(choices[defaultIndex].button);
 
         box.exec();
-        const auto pressed = box.standardButton(box.clickedButton());
+        const auto pressed = owned ? owned->standardButton(owned->clickedButton()) : QMessageBox::NoButton;
+        delete owned.data();
         for (const Choice& c : choices)
             if (c.button == pressed)
                 return c.result;
@@ -88,13 +95,16 @@ class QtColorDialog : public ColorPrompter {
 public:
     std::optional<QColor> Color(const QColor& initial) override
     {
-        QColorDialog dialog(initial, dialogParent());
+        QPointer<QColorDialog> dialog = new QColorDialog(initial, dialogParent());
         // Custom colours are not remembered between calls.
         for (int i = 0; i < QColorDialog::customCount(); ++i)
             QColorDialog::setCustomColor(i, Qt::black);
-        if (dialog.exec() != QDialog::Accepted)
+        const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
+        const QColor colour = chosen ? dialog->selectedColor() : QColor();
+        delete dialog.data();
+        if (!chosen)
             return std::nullopt;
-        return dialog.selectedColor();
+        return colour;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "core/prompts.h"
 #include "core/screen_fonts.h"
 #include "core/twips.h"
+#include "core/window_owner.h"
 #include "drawctl/colors.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/LabelTabStrip.h"
@@ -60,6 +61,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Marquill"));
     ErrorHandler::SetMainWindow(this);
+    WindowOwner::SetMainWindow(this);
     ErrorHandler::SetDrawEnable(drawEnableCall());
 
     setCentralWidget(new QWidget(this));
@@ -91,6 +93,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
+    // The windows it owns go first, while the window they belong to is whole.
+    QList<QPointer<QWidget>> owned;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            owned.append(child);
+    for (const QPointer<QWidget>& window : owned)
+        delete window.data();
     MergeDb::SetHost({});
     ErrorHandler::SetDrawEnable(nullptr);
 }
@@ -311,7 +320,7 @@ void frmMain::buildMenus()
     addFormatItems(mnuProp, "mnuProp");
 
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuHelpAbout, &QAction::triggered, this, [] { frmAbout::ShowAbout(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::ShowAbout(this); });
 }
 
 void frmMain::buildBars()
@@ -551,6 +560,19 @@ void frmMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && m_loaded)
         resizeForm();
+    // Enabled again when a dialog goes: the keys (Ctrl+Z, Ctrl+C, Ctrl+V)
+    // are the drawing's again, unless the control that had them before the
+    // dialog took them back.
+    if (event->type() == QEvent::EnabledChange && isEnabled()) {
+        const QWidget* focused = focusWidget();
+        if (!focused || !focused->isVisibleTo(this)) {
+            for (drawctl::DrawCtl* canvas : {DrawCtl1, DrawCtl2})
+                if (canvas->isVisibleTo(this)) {
+                    canvas->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+        }
+    }
 }
 
 void frmMain::resizeForm()

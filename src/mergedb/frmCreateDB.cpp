@@ -53,7 +53,7 @@ QLabel* Explained(QGroupBox* frame, QPushButton* button, const QString& text)
 
 } // namespace
 
-frmCreateDB::frmCreateDB() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+frmCreateDB::frmCreateDB() : QDialog(OwnerWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmCreateDB"));
     setWindowTitle(QStringLiteral("Create New Database"));

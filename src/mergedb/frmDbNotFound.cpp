@@ -24,7 +24,7 @@ QPointer<frmDbNotFound> shown;
 } // namespace
 
 frmDbNotFound::frmDbNotFound(const QString& database, const QString& reason)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(OwnerWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmDbNotFound"));
     setWindowTitle(QStringLiteral("Error Open Database"));

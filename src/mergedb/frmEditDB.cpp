@@ -40,7 +40,7 @@ clsFields& Records()
 }
 } // namespace
 
-frmEditDB::frmEditDB(frmCreateDB* hub) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_hub(hub)
+frmEditDB::frmEditDB(frmCreateDB* hub) : QDialog(hub, Qt::Dialog | Qt::FramelessWindowHint), m_hub(hub)
 {
     setObjectName(QStringLiteral("frmEditDB"));
     setWindowTitle(QStringLiteral("Edit Database"));

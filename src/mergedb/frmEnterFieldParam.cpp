@@ -75,7 +75,7 @@ QString frmEnterFieldParam::MyTypeName(int32_t aFieldType)
 }
 
 frmEnterFieldParam::frmEnterFieldParam(frmCreateDB* hub)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_hub(hub)
+    : QDialog(hub, Qt::Dialog | Qt::FramelessWindowHint), m_hub(hub)
 {
     setObjectName(QStringLiteral("frmEnterFieldParam"));
     setWindowTitle(QStringLiteral("Create Database Fields"));

@@ -1,4 +1,5 @@
 #include "mergedb/frmFieldParams.h"
+#include "core/window_owner.h"
 
 #include "core/error_handler.h"
 #include "core/prompts.h"
@@ -22,7 +23,8 @@ constexpr int kDefaultDecimalPlaces = 2;
 } // namespace
 
 frmFieldParams::frmFieldParams(clsFields& target, FieldRef editField, int32_t editPos)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    // A window of the field panel that opens it.
+    : QDialog(WindowOwner::Current(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       objTargetFields(target), objEditField(std::move(editField)), lngEditPos(editPos)
 {
     setObjectName(QStringLiteral("frmFieldParams"));

@@ -56,7 +56,7 @@ void UndoPlacement(const Host& host, int32_t placed, ADODB::Recordset& linkDb, A
 
 } // namespace
 
-frmInsertField::frmInsertField() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+frmInsertField::frmInsertField() : QDialog(OwnerWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmInsertField"));
     setWindowTitle(QStringLiteral("Insert Field to Label"));

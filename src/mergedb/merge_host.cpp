@@ -1,5 +1,7 @@
 #include "mergedb/merge_host.h"
 
+#include "core/window_owner.h"
+
 namespace MergeDb {
 
 namespace {
@@ -18,6 +20,14 @@ void SetHost(Host host)
 const Host& CurrentHost()
 {
     return TheHost();
+}
+
+QWidget* OwnerWindow()
+{
+    WindowOwner::KeepOwnedWindowsEnabled();
+    if (QWidget* window = TheHost().mainWindow)
+        return window->window();
+    return WindowOwner::MainWindow();
 }
 
 void EnableMainWindow(bool enabled)

@@ -39,6 +39,8 @@ struct Host {
 void SetHost(Host host);
 const Host& CurrentHost();
 
+// The window the database windows belong to: the main window.
+QWidget* OwnerWindow();
 // Enables or disables the main window, when there is one.
 void EnableMainWindow(bool enabled);
 // Brings the main window to the front, when there is one.

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "printing/frmPagePreview.h"
 #include "printing/frmProgress.h"
+#include "core/window_owner.h"
 #include "printing/int16_arithmetic.h"
 #include "printing/preview_state.h"
 #include "printing/print_commands.h"
@@ -38,8 +39,15 @@ constexpr double FitHeightTwips = 9600;
 } // namespace
 
 MDIPrintPreview::MDIPrintPreview(SheetPreview& owner, QWidget* mainWindow)
-    : QMainWindow(nullptr), m_owner(owner), m_mainWindow(mainWindow)
+    // A dialog of the main window as the window system sees it, so that it
+    // stays in front of the main window it disables; a window of its own
+    // still, with the buttons to maximise and minimise it.
+    : QMainWindow(mainWindow ? mainWindow->window() : nullptr,
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                      | Qt::WindowCloseButtonHint),
+      m_owner(owner), m_mainWindow(mainWindow)
 {
+    WindowOwner::KeepOwnedWindowsEnabled();
     setObjectName(QStringLiteral("MDIPrintPreview"));
     setWindowTitle(QString::fromLatin1(Caption));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -120,7 +120,7 @@ void PrintRun::printLabel()
             // A run without labels sends no empty sheet to the printer.
             m_printControl.AbortRun();
         }
-        m_progress.reset();
+        delete m_progress.data();
         run.fields->Objects().ResetFieldText();
         restoreEditor(run, run.discSheet);
         m_host.DrawEnable(true);
@@ -130,7 +130,7 @@ void PrintRun::printLabel()
     } catch (...) {
         const std::exception_ptr error = runError(std::current_exception());
         m_printControl.AbortRun();
-        m_progress.reset();
+        delete m_progress.data();
         ErrorHandler::Report(Procedure, ErrorOrigin::MainWindow, error);
         // The editor comes back as after a run, so that nothing of the run
         // (the layout exchanged, the master's field texts, another page's
@@ -146,7 +146,7 @@ void PrintRun::setUp(RunState& run)
 {
     const PrintRunSettings& s = run.settings;
     CheckStartPosition(s.intStartPosition, MainModule::sheetLayout.intLabelPerSheet);
-    m_progress = std::make_unique<frmProgressPrint>();
+    m_progress = new frmProgressPrint(m_host.Controls().window);
     m_progress->ProgressBar1->setRange(0, std::max<int>(0, s.intPrintTotal));
     m_progress->ProgressBar1->setValue(0);
     m_progress->show();
@@ -225,7 +225,8 @@ void PrintRun::placeLabel(RunState& run)
                                 layout.dblLabelH);
 
     AfterLabelPlaced(run, s);
-    m_progress->Step();
+    if (m_progress)
+        m_progress->Step();
 
     if (run.slot == layout.intLabelPerSheet && run.placed < s.intPrintTotal) {
         run.slot = 0;

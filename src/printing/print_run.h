@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
+#include <QPointer>
 #include <memory>
 
 class LabelProject;
@@ -66,5 +67,6 @@ private:
     printctl::PrintCtl& m_printControl;
     // The box the loaded calibration is written to, never shown.
     QLineEdit txtTemp;
-    std::unique_ptr<frmProgressPrint> m_progress;
+    // A window of the main window: it goes with it, or when the user closes it.
+    QPointer<frmProgressPrint> m_progress;
 };

@@ -12,12 +12,10 @@
 #include <QScreen>
 
 frmWizard::frmWizard(LabelProject& project, QWidget* mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_project(project), m_mainWindow(mainWindow)
+    : MainWindowDialog(mainWindow, QStringLiteral("frmWizard"), QStringLiteral("Marquill Wizard")), m_project(project)
 {
     using namespace StartScreenLayout;
-    setObjectName(QStringLiteral("frmWizard"));
-    setWindowTitle(QStringLiteral("Marquill Wizard"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(PictureSize);
 
     Image1 = new QLabel(this);
@@ -76,29 +74,23 @@ void frmWizard::imgChoice_Click(int hotSpot)
 {
     switch (hotSpot) {
     case 0:
-        m_handedOver = true;
-        ShowNewDesignDialog(m_project, m_mainWindow);
+        // The dialog keeps the main window disabled and enables it itself.
+        HandOverMainWindow();
+        ShowNewDesignDialog(m_project, mainWindow());
         break;
     case 1:
-        m_handedOver = true;
-        ShowNewTemplateDialog(m_project, m_mainWindow);
+        HandOverMainWindow();
+        ShowNewTemplateDialog(m_project, mainWindow());
         break;
     case 2:
         m_project.openFile();
         break;
     case 3:
-        if (m_mainWindow)
-            m_mainWindow->close();
+        if (mainWindow())
+            mainWindow()->close();
         break;
     default:
         return;
     }
     close();
-}
-
-void frmWizard::closeEvent(QCloseEvent* event)
-{
-    if (m_mainWindow && !m_handedOver)
-        m_mainWindow->setEnabled(true);
-    QDialog::closeEvent(event);
 }

@@ -2,15 +2,17 @@
 // The start screen: a borderless window over the disabled main window whose
 // background picture carries the four ways to begin. Moving the mouse lights
 // the choice under it; a click starts it and the start screen goes away.
+// However it goes (a choice, Escape, its close box), the main window is
+// enabled again, unless a new-project dialog took it over.
 
-#include <QDialog>
-#include <QPointer>
+#include "core/main_window_dialog.h"
+
 #include <array>
 
 class LabelProject;
 class QLabel;
 
-class frmWizard : public QDialog {
+class frmWizard : public MainWindowDialog {
     Q_OBJECT
 public:
     frmWizard(LabelProject& project, QWidget* mainWindow);
@@ -29,14 +31,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showPicture(const QString& path);
 
     LabelProject& m_project;
-    QPointer<QWidget> m_mainWindow;
     QString m_shownPicture;
-    // A new-project dialog took over the main window and enables it itself.
-    bool m_handedOver = false;
 };

@@ -202,8 +202,15 @@ TEST_F(OpenDialogTest, TheImagePreviewFollowsTheSelectionBesideTheDialog)
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
         frmMyDialog& preview = Preview();
         EXPECT_TRUE(preview.isVisible());
-        EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowTransparentForInput)) << "the preview takes no input";
-        EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        // Part of the dialog, in the column it keeps free on its right: shown
+        // and stacked with the dialog on any desktop.
+        EXPECT_FALSE(preview.isWindow());
+        EXPECT_EQ(preview.parentWidget(), &dialog);
+        EXPECT_TRUE(dialog.rect().contains(preview.geometry()));
+        EXPECT_GE(preview.x(), dialog.width() - CmnDialog::PreviewColumnWidth);
+        EXPECT_TRUE(preview.testAttribute(Qt::WA_TransparentForMouseEvents)) << "the preview takes no input";
+        EXPECT_EQ(preview.focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(preview.drawPreView->focusPolicy(), Qt::NoFocus);
         EXPECT_TRUE(preview.Picture2->isVisible());
         EXPECT_FALSE(preview.drawPreView->isVisible());
         EXPECT_EQ(preview.Frame1->title(), "Preview");
@@ -243,8 +250,8 @@ TEST_F(OpenDialogTest, TheImagePreviewFollowsTheSelectionBesideTheDialog)
         dialog.move(dialog.pos() + QPoint(37, 21));
         QTest::qWait(80);
         const QRect frame = dialog.frameGeometry();
-        EXPECT_EQ(preview.geometry(), QRect(frame.left() + frame.width() - 219, frame.top() + 50, 214,
-                                            frame.height() - 55));
+        EXPECT_EQ(QRect(preview.mapToGlobal(QPoint(0, 0)), preview.size()),
+                  QRect(frame.left() + frame.width() - 219, frame.top() + 50, 214, frame.height() - 55));
 
         ClickOn(dialog, QStringLiteral("small.bmp"));
         Press(dialog, QDialogButtonBox::Open);
@@ -378,10 +385,12 @@ TEST(PreviewWindow, APictureIsFittedWithoutEnlarging)
     TempAppDir app;
     ScriptedPrompts prompts;
     QWidget dialog;
+    dialog.resize(600, 400);
     frmMyDialog preview(&dialog);
     preview.ShowPicturePreview();
     preview.resize(214, 300);
     preview.show();
+    dialog.show();
     const QRect area = preview.Picture2->contentsRect();
     ASSERT_GT(area.width(), 100);
     ASSERT_GT(area.height(), area.width()) << "a tall area";

@@ -1,0 +1,133 @@
+#include "core/window_owner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace WindowOwner {
+
+namespace {
+
+QPointer<QWidget> mainWindow;
+
+// The kinds of window a program opens over its windows; popups, tool tips
+// and the like come and go with their widget and are left to Qt.
+bool IsOwnedKind(const QWidget* w)
+{
+    switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keeps every owned window enabled while its owner is disabled. A window
+// that was disabled loses the focus of its controls; when it is enabled
+// again (or kept enabled), the control that had the focus gets it back, so
+// the keys go where they went before, not to the first box of the window.
+class EnabledKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            Remember(widget);
+        else if (event->type() == QEvent::EnabledChange && widget->isWindow())
+            widget->isEnabled() ? GiveFocusBack(widget) : KeepEnabled(widget);
+        return false;
+    }
+
+private:
+    void Remember(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        if (window == widget)
+            return;
+        if (m_focus.size() > 64)
+            m_focus.removeIf([](const auto& entry) { return entry.value().isNull(); });
+        m_focus.insert(window, widget);
+    }
+
+    void KeepEnabled(QWidget* window)
+    {
+        if (!window->isWindow() || window->isEnabled() || !window->parentWidget() || !IsOwnedKind(window)
+            || window->testAttribute(Qt::WA_ForceDisabled))
+            return;
+        // Disabled only because its owner was.
+        window->setEnabled(true);
+    }
+
+    void GiveFocusBack(QWidget* window)
+    {
+        const QPointer<QWidget> had = m_focus.value(window);
+        if (had && !window->focusWidget() && window->isAncestorOf(had) && had->isEnabled() && had->isVisibleTo(window))
+            had->setFocus(Qt::OtherFocusReason);
+    }
+
+    QHash<QWidget*, QPointer<QWidget>> m_focus;
+};
+
+QPointer<EnabledKeeper> keeper;
+
+} // namespace
+
+void KeepOwnedWindowsEnabled()
+{
+    if (keeper || !qApp)
+        return;
+    keeper = new EnabledKeeper(qApp);
+    qApp->installEventFilter(keeper);
+}
+
+void SetMainWindow(QWidget* window)
+{
+    KeepOwnedWindowsEnabled();
+    mainWindow = window;
+}
+
+QWidget* MainWindow()
+{
+    return mainWindow;
+}
+
+QWidget* Current()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || !window->isVisible())
+        window = QApplication::activeWindow();
+    if (window && (!window->isVisible() || !IsOwnedKind(window)))
+        window = nullptr;
+    // A tool window closes as soon as it loses the focus, which a window
+    // opened over it takes: its owner takes the new window instead.
+    while (window && window->windowType() == Qt::Tool && window->parentWidget())
+        window = window->parentWidget()->window();
+    if (window && window->windowType() == Qt::Tool)
+        window = nullptr;
+    return window ? window : mainWindow.data();
+}
+
+void Own(QWidget* window, QWidget* owner, Qt::WindowType kind)
+{
+    KeepOwnedWindowsEnabled();
+    if (!owner)
+        owner = Current();
+    if (owner)
+        owner = owner->window();
+    if (owner == window)
+        owner = nullptr;
+    window->setParent(owner, (window->windowFlags() & ~Qt::WindowType_Mask) | kind);
+    window->setEnabled(true);
+}
+
+} // namespace WindowOwner
