@@ -29,7 +29,7 @@
 namespace {
 
 // A window as it came up.
-struct Opened {
+struct CameUp {
     QString name;                  // its object name, else its class
     QPointer<QWindow> owner;       // its transient parent
     bool enabled = false;          // whether it took input
@@ -49,14 +49,14 @@ protected:
     // Runs `open` and catches the first window that comes up and was not up
     // before (modal or not), notes what it is and closes it as `close` does
     // (by default: Escape, the way a user dismisses a window).
-    Opened OpenAndClose(const std::function<void()>& open,
+    CameUp OpenAndClose(const std::function<void()>& open,
                         const std::function<void(QWidget&)>& close = [](QWidget& w) { Escape(w); })
     {
         QSet<QWidget*> before;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 before.insert(w);
-        Opened seen;
+        CameUp seen;
         bool closing = false;
         QTimer poll;
         poll.setInterval(5);
@@ -133,7 +133,7 @@ TEST_F(WindowOwners, EveryCommandsWindowBelongsToTheMainWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         master().Item(1).Select();
-        const Opened opened = OpenAndClose([&] { action(c.command)->trigger(); });
+        const CameUp opened = OpenAndClose([&] { action(c.command)->trigger(); });
         EXPECT_EQ(opened.name, QString::fromLatin1(c.window));
         EXPECT_EQ(opened.owner, mainWindow());
         EXPECT_TRUE(opened.enabled) << "it answers while it is up";
@@ -143,14 +143,14 @@ TEST_F(WindowOwners, EveryCommandsWindowBelongsToTheMainWindow)
 
     // On a label: renaming it.
     action("mnuViewLabelNext")->trigger();
-    const Opened rename = OpenAndClose([&] { action("mnuLabelRename")->trigger(); });
+    const CameUp rename = OpenAndClose([&] { action("mnuLabelRename")->trigger(); });
     EXPECT_EQ(rename.name, QStringLiteral("frmRenameLabel"));
     EXPECT_EQ(rename.owner, mainWindow());
     EXPECT_TRUE(window->isEnabled());
 
     // The colour picker's palette drops down from the format bar.
     ColorPicker* picker = window->ColorPicker1;
-    const Opened palette = OpenAndClose(
+    const CameUp palette = OpenAndClose(
         [&] { QTest::mouseClick(picker, Qt::LeftButton, {}, picker->SwatchRect().center()); },
         [](QWidget& w) { w.hide(); });
     EXPECT_EQ(palette.name, QStringLiteral("frmColorPalette"));
@@ -168,20 +168,20 @@ TEST_F(WindowOwners, MessageBoxesAndFileAndColourDialogsBelongToTheirWindow)
     const auto reject = [](QWidget& w) { static_cast<QDialog&>(w).reject(); };
 
     window->DrawCtl2->document().SetSelection({});
-    const Opened message = OpenAndClose([&] { action("mnuLayoutGroup")->trigger(); }, reject);
+    const CameUp message = OpenAndClose([&] { action("mnuLayoutGroup")->trigger(); }, reject);
     EXPECT_EQ(message.name, QStringLiteral("QMessageBox"));
     EXPECT_EQ(message.owner, mainWindow());
 
     master().Item(1).Select();
-    const Opened colour = OpenAndClose([&] { action("mnuFormatFillSolid")->trigger(); }, reject);
+    const CameUp colour = OpenAndClose([&] { action("mnuFormatFillSolid")->trigger(); }, reject);
     EXPECT_EQ(colour.name, QStringLiteral("QColorDialog"));
     EXPECT_EQ(colour.owner, mainWindow());
 
-    const Opened file = OpenAndClose([&] { action("mnuFormatFillPicture")->trigger(); }, reject);
+    const CameUp file = OpenAndClose([&] { action("mnuFormatFillPicture")->trigger(); }, reject);
     EXPECT_EQ(file.name, QStringLiteral("QFileDialog"));
     EXPECT_EQ(file.owner, mainWindow());
 
-    const Opened picture = OpenAndClose([&] { tool("addImage")->trigger(); }, reject);
+    const CameUp picture = OpenAndClose([&] { tool("addImage")->trigger(); }, reject);
     EXPECT_EQ(picture.name, QStringLiteral("OpenDialog"));
     EXPECT_EQ(picture.owner, mainWindow());
 
@@ -192,7 +192,7 @@ TEST_F(WindowOwners, MessageBoxesAndFileAndColourDialogsBelongToTheirWindow)
     grid->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
     grid->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("0"));
-    const Opened refused = OpenAndClose(
+    const CameUp refused = OpenAndClose(
         [&] { QTest::mouseClick(grid->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton); }, reject);
     EXPECT_EQ(refused.name, QStringLiteral("QMessageBox"));
     EXPECT_EQ(refused.owner, grid->windowHandle());
@@ -214,7 +214,7 @@ TEST_F(WindowOwners, AWindowOfADialogBelongsToThatDialog)
     action("mnuInsertBarcode")->trigger();
     auto* barcode = ShownWindow<frmBarcode>();
     ASSERT_NE(barcode, nullptr);
-    const Opened advanced = OpenAndClose([&] { QTest::mouseClick(barcode->btnAdvance, Qt::LeftButton); });
+    const CameUp advanced = OpenAndClose([&] { QTest::mouseClick(barcode->btnAdvance, Qt::LeftButton); });
     EXPECT_EQ(advanced.owner, barcode->windowHandle());
     EXPECT_TRUE(advanced.enabled);
     EXPECT_TRUE(barcode->isVisible());
@@ -228,7 +228,7 @@ TEST_F(WindowOwners, AWindowOfADialogBelongsToThatDialog)
 // enabled again: the start screen and the new-project dialogs as well.
 TEST_F(WindowOwners, EscapeOnAnyDialogGivesTheMainWindowBack)
 {
-    const Opened wizard = OpenAndClose([&] {
+    const CameUp wizard = OpenAndClose([&] {
         window->setEnabled(false);
         (new frmWizard(*window->Project, window.get()))->show();
     });
@@ -244,7 +244,7 @@ TEST_F(WindowOwners, EscapeOnAnyDialogGivesTheMainWindowBack)
     // reports it and stays, with the main window enabled by the report.
     for (const char* command : {"mnuFileNewDesign", "mnuFileNewTemplate"}) {
         SCOPED_TRACE(command);
-        const Opened opened = OpenAndClose([&] { action(command)->trigger(); });
+        const CameUp opened = OpenAndClose([&] { action(command)->trigger(); });
         EXPECT_EQ(opened.owner, mainWindow());
         EXPECT_TRUE(opened.enabled);
         EXPECT_TRUE(window->isEnabled());
