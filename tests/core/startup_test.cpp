@@ -1,6 +1,7 @@
 #include "core/main_module.h"
 #include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
+#include "support/small_file_system.h"
 #include "support/temp_app_dir.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -377,24 +380,6 @@ private:
     QString m_skipReason;
 };
 
-// Runs the rest of a scope with the rights of an ordinary user, so that a
-// file's mode applies also when the tests run as root.
-class AsNobody {
-public:
-    AsNobody() : m_switched(::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0) {}
-    ~AsNobody()
-    {
-        if (m_switched) {
-            ::seteuid(0);
-            ::setegid(0);
-        }
-    }
-    bool switched() const { return m_switched || ::geteuid() != 0; }
-
-private:
-    bool m_switched;
-};
-
 // A lock file as a copy of Marquill makes it, naming a process that has ended.
 void WriteLockOfAnEndedCopy(const QString& path)
 {
@@ -492,34 +477,63 @@ TEST(WorkingFolderLock, AReadOnlyWorkingFolderIsNamedUnlessARunningCopyHoldsIt)
         {"the lock of a running copy", Case::LockHeldByARunningCopy,
          QStringLiteral("Marquill is already running from this folder")},
     };
-    for (const Case& c : cases) {
-        TempAppDir app;
-        const QString folder = app.file(QStringLiteral("temp"));
-        const QString lockPath = app.file(QStringLiteral("temp/marquill.lock"));
-        QDir().mkpath(folder);
-        // The running copy's lock, held in this process as another copy holds it.
-        QLockFile running(lockPath);
-        if (c.lock == Case::LockHeldByARunningCopy) {
-            ASSERT_TRUE(running.tryLock(0));
-        } else if (c.lock == Case::LockOfAnEndedCopy) {
-            WriteLockOfAnEndedCopy(lockPath);
+    // The folder made read-only in two ways: the folder itself, or the disk.
+    for (const bool wholeDisk : {false, true}) {
+        for (const Case& c : cases) {
+            // A disk with a file open for writing, as a running copy keeps
+            // its lock, cannot be made read-only.
+            if (wholeDisk && c.lock == Case::LockHeldByARunningCopy)
+                continue;
+            const std::string what = std::string(c.what) + (wholeDisk ? " on a read-only disk" : " in a read-only folder");
+            TempAppDir app;
+            SmallFileSystem disk;
+            if (wholeDisk && !disk.mounted()) {
+                std::cout << "[  SKIPPED ] " << what << ": " << disk.skipReason().toStdString() << std::endl;
+                continue;
+            }
+            const QString appFolder = wholeDisk ? disk.path() : app.path();
+            const QString folder = appFolder + QStringLiteral("temp");
+            const QString lockPath = folder + QStringLiteral("/marquill.lock");
+            QDir().mkpath(folder);
+            // The running copy's lock, held in this process as another copy holds it.
+            QLockFile running(lockPath);
+            if (c.lock == Case::LockHeldByARunningCopy) {
+                ASSERT_TRUE(running.tryLock(0));
+            } else if (c.lock == Case::LockOfAnEndedCopy) {
+                WriteLockOfAnEndedCopy(lockPath);
+            }
+            const QStringList before = QDir(folder).entryList(QDir::Files | QDir::System);
+
+            std::optional<UnchangeableFolder> unchangeable;
+            if (wholeDisk) {
+                ASSERT_TRUE(disk.setReadOnly(true)) << what;
+            } else {
+                unchangeable.emplace(folder);
+                if (!unchangeable->skipReason().isEmpty()) {
+                    std::cout << "[  SKIPPED ] " << what << ": " << unchangeable->skipReason().toStdString()
+                              << std::endl;
+                    continue;
+                }
+            }
+            ScriptedPrompts prompts;
+            StartupRecorder recorder;
+            const bool started = MainModule::Main(QString(), recorder.windows(), appFolder);
+            MainModule::ReleaseTempFolder();
+
+            EXPECT_FALSE(started) << what;
+            EXPECT_FALSE(recorder.mainWindow.isVisible()) << what;
+            EXPECT_EQ(recorder.startScreens, 0) << what;
+            ASSERT_EQ(prompts.messages.size(), 1) << what;
+            const QString expected = QString(c.message)
+                                         .replace(QStringLiteral("{lock}"), QDir::cleanPath(lockPath))
+                                         .replace(QStringLiteral("{folder}"), QDir::cleanPath(folder));
+            EXPECT_TRUE(prompts.messages[0].prompt.startsWith(expected))
+                << what << ": " << prompts.messages[0].prompt.toStdString();
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System), before) << what;
+            unchangeable.reset();
+            if (wholeDisk)
+                disk.setReadOnly(false);
         }
-        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::System);
-
-        UnchangeableFolder readOnly(folder);
-        if (!readOnly.skipReason().isEmpty())
-            GTEST_SKIP() << readOnly.skipReason().toStdString();
-        const LockStartup startup = StartFrom(app);
-
-        EXPECT_FALSE(startup.started) << c.what;
-        EXPECT_FALSE(startup.mainWindowShown) << c.what;
-        ASSERT_EQ(startup.messages.size(), 1) << c.what;
-        const QString expected = QString(c.message)
-                                     .replace(QStringLiteral("{lock}"), QDir::cleanPath(lockPath))
-                                     .replace(QStringLiteral("{folder}"), QDir::cleanPath(folder));
-        EXPECT_TRUE(startup.messages[0].prompt.startsWith(expected))
-            << c.what << ": " << startup.messages[0].prompt.toStdString();
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::System), before) << c.what;
     }
 }
 
@@ -535,9 +549,7 @@ TEST(WorkingFolderLock, AnUnreadableLockIsNamedNotTakenForARunningCopy)
     for (const QString& open : {app.path(), folder})
         QFile::setPermissions(open, QFileDevice::Permissions(0x7777));
 
-    AsNobody nobody;
-    if (!nobody.switched())
-        GTEST_SKIP() << "the rights of another user cannot be taken here";
+    AsOrdinaryUser ordinary;
     if (QFile(lockPath).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "file modes do not apply to this user here";
     const LockStartup startup = StartFrom(app);
