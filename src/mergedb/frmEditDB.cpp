@@ -387,7 +387,7 @@ bool frmEditDB::AppendData()
         ADOConnect(WhenUnreachable::Report);
         if (!blDbConnected)
             return;
-        WriteLabelTable(*cnnMergeDb, records);
+        NamingFile(strDbFilename, [&] { WriteLabelTable(*cnnMergeDb, records); });
         NoteFileChanged(strDbFilename);
         records.MoveLast();
         written = true;

@@ -41,6 +41,17 @@ bool FileChanged(const QString& path)
     return false;
 }
 
+void NamingFile(const QString& path, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const RuntimeError& error) {
+        if (error.Description().contains(path))
+            throw;
+        throw RuntimeError(error.Number(), QStringLiteral("%1 (in '%2')").arg(error.Description(), path));
+    }
+}
+
 void CloseIfOpen(ADODB::Connection connection)
 {
     if (connection.State() == ADODB::adStateOpen)

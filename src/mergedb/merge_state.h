@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,11 @@ bool SamePath(const QString& a, const QString& b);
 // asks whether it did since the list was last cleared.
 void NoteFileChanged(const QString& path);
 bool FileChanged(const QString& path);
+
+// Runs work on the database at path; a failure whose message does not name
+// the file passes on naming it, so that the user knows which database
+// refused.
+void NamingFile(const QString& path, const std::function<void()>& work);
 
 // Closes the connection when it is open.
 void CloseIfOpen(ADODB::Connection connection);

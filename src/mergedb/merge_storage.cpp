@@ -144,7 +144,8 @@ void RetrieveDataFromDB(WhenUnreachable whenUnreachable)
         if (!blDbConnected)
             return;
         try {
-            clsFields loaded = ReadLabelTable(*cnnMergeDb);
+            clsFields loaded;
+            NamingFile(strDbFilename, [&] { loaded = ReadLabelTable(*cnnMergeDb); });
             if (!objDbFields)
                 objDbFields = std::make_shared<clsFields>();
             *objDbFields = std::move(loaded);

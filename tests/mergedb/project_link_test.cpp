@@ -339,7 +339,7 @@ TEST_F(Link, AnUnreachableDatabaseChangesNothing)
     };
     const Case cases[] = {
         {Path("missing.mdb"), ""},
-        {damaged, "Unrecognized database format"},
+        {damaged, "Unrecognized database format '" + damaged + "' (the file is damaged, or it is not a database)"},
         {Path("letter.mdb"), "(the file is damaged, or it is not a database)"},
         {Path("empty.mdb"), "(the file is empty)"},
         {Path("folder.mdb"), "is a folder, not a database file"},

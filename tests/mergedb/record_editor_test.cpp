@@ -233,6 +233,9 @@ TEST_F(Editor, AWriteBackTheDatabaseRefusesKeepsTheEditorOpen)
     EXPECT_TRUE(editor->isVisible());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].prompt.contains("longer than the field's 4 characters"));
+    // The database and the column that refused are named.
+    EXPECT_TRUE(prompts.messages[0].prompt.contains("field 'Code'"));
+    EXPECT_TRUE(prompts.messages[0].prompt.contains(path));
     EXPECT_EQ(Rows(path), QStringList({"A1", "B2"}));
     EXPECT_TRUE(app.read("error.log").contains("frmEditDB.AppendData"));
 

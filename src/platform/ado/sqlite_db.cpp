@@ -18,6 +18,8 @@ namespace {
 // process nothing is gained by waiting.
 constexpr int kBusyTimeoutMs = 1000;
 
+constexpr const char* kDamaged = "the file is damaged, or it is not a database";
+
 QString NativePath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -36,8 +38,7 @@ QString NotADatabase(const QString& path)
     if (start == header)
         return QString();
     return QStringLiteral("Unrecognized database format '%1' (%2).")
-        .arg(path, start.isEmpty() ? QStringLiteral("the file is empty")
-                                   : QStringLiteral("the file is damaged, or it is not a database"));
+        .arg(path, start.isEmpty() ? QStringLiteral("the file is empty") : QString::fromLatin1(kDamaged));
 }
 
 // Settings every connection gets: a quoted name that matches no column is an
@@ -166,7 +167,9 @@ void Database::Fail(int rc, const QString& context) const
                            prefix + QStringLiteral("The disk is full; '%1' cannot be written.").arg(m_path));
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        throw RuntimeError(Err::Unspecified, prefix + QStringLiteral("Unrecognized database format '%1'.").arg(m_path));
+        throw RuntimeError(Err::Unspecified,
+                           prefix + QStringLiteral("Unrecognized database format '%1' (%2).")
+                                        .arg(m_path, QString::fromLatin1(kDamaged)));
     case SQLITE_CANTOPEN:
         throw RuntimeError(Err::Unspecified, prefix + QStringLiteral("Could not open file '%1'.").arg(m_path));
     case SQLITE_ERROR:
