@@ -95,10 +95,14 @@ QString protectedText(const QString& path)
     return QStringLiteral("The printer calibration file \"%1\" is write-protected").arg(QDir::toNativeSeparators(path));
 }
 
+// What is wrong with the settings that `reason` says could not be read.
 QString unreadableText(const QString& reason)
 {
-    return QStringLiteral("The printer calibration file \"%1\" cannot be read: %2")
-        .arg(QDir::toNativeSeparators(appFile("marquill.ini")), reason);
+    const QString path = appFile("marquill.ini");
+    const QString file = QStringLiteral("The printer calibration file \"%1\"").arg(QDir::toNativeSeparators(path));
+    if (!QFileInfo::exists(path))
+        return file + QStringLiteral(" is missing.");
+    return file + QStringLiteral(" cannot be read: ") + reason;
 }
 
 // The scratch database and what SQLite may have left beside it.
@@ -244,6 +248,7 @@ void SyncCalibration(const QStringList& printerList)
     }
     // The settings are replaced whole, or stay as they were.
     Runtime::SafeFileWriter::CopyFile(scratchPath, settingsPath);
+    removeScratch(scratchPath);
     if (!unreadable.isEmpty())
         Prompts::MsgBox(unreadableText(unreadable) + QStringLiteral(" It has been made anew from \"labelblnk.ini\", "
                                                                     "with no corrections for any printer."),

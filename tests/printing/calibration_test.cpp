@@ -163,8 +163,10 @@ TEST_F(CalibrationTest, LostSettingsLoadZerosAfterOneNote)
         EXPECT_EQ(loadedValues(), (std::array<double, 6>{}));
         EXPECT_EQ(shown.texts(), QStringList(6, QStringLiteral("0")));
         ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(
-            QStringLiteral("The printer calibration file \"%1\" cannot be read: ").arg(settingsPath())))
+        const QString file = QStringLiteral("The printer calibration file \"%1\"").arg(settingsPath());
+        EXPECT_TRUE(prompts.messages[0].prompt.startsWith(QFile::exists(settingsPath())
+                                                              ? file + QStringLiteral(" cannot be read: ")
+                                                              : file + QStringLiteral(" is missing. ")))
             << prompts.messages[0].prompt.toStdString();
         EXPECT_EQ(prompts.messages[0].style & 0xF0, 48);
     }

@@ -423,6 +423,9 @@ TEST_F(PrintRunTest, ALandscapeRunTurnsTheCalibrationWithThePage)
     EXPECT_TRUE(prompts.messages.isEmpty()) << Messages(prompts).join(u'|').toStdString();
     ASSERT_EQ(PdfPageCount(pdfFile()), 1);
     ASSERT_EQ(PdfPageSizeMm(pdfFile(), 1).toSize(), QSize(297, 210));
+    // To look at the page: MARQUILL_LOOK_AT=<folder>.
+    if (const QString folder = qEnvironmentVariable("MARQUILL_LOOK_AT"); !folder.isEmpty())
+        QFile::copy(pdfFile(), QDir(folder).filePath(QStringLiteral("landscape_calibrated.pdf")));
     const QImage page = RenderPdfPage(pdfFile(), 1, 600);
     for (int slot = 0; slot < 14; ++slot) {
         SCOPED_TRACE(slot);
