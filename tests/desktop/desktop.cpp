@@ -48,7 +48,7 @@ bool TestDesktop::StartServer()
         if (!server->waitForStarted(5000))
             continue;
         const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(30000);
         while (!QFile::exists(socket) && server->state() == QProcess::Running && !deadline.hasExpired())
             QThread::msleep(20);
         if (server->state() != QProcess::Running || !QFile::exists(socket)) {
@@ -77,8 +77,9 @@ bool TestDesktop::StartWindowManager()
         m_missing = QStringLiteral("openbox did not start");
         return false;
     }
-    // The manager is there once it has named itself on the root window.
-    QDeadlineTimer deadline(10000);
+    // The manager is there once it has named itself on the root window (a
+    // busy machine, with many tests starting at once, can take a while).
+    QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && m_manager->state() == QProcess::Running) {
         if (Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QStringLiteral("window id")))
