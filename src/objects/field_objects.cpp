@@ -77,19 +77,28 @@ FieldObjects::FieldObjects(drawctl::Drawing& master, ADODB::Recordset linkDb, AD
 
 void FieldObjects::SetFieldText(int32_t objId, const QString& text) const
 {
-    const drawctl::DrawObject object = m_master.ActivePage().Objects().ItemById(objId);
-    const drawctl::ObjectFont font = object.Text().Font();
+    // The drawing's own error for an id it does not have.
+    m_master.ActivePage().Objects().ItemById(objId);
+    drawctl::Document& master = m_master.document();
+    const drawctl::ObjectData& field = *master.Find(objId);
     // The size as the object has it: a field of 10.5 points stays 10.5.
-    const QString faceName = font.FaceName();
-    const double size = font.Size();
-    const bool bold = font.Bold();
-    const bool italic = font.Italic();
-    const bool underline = font.Underline();
-
-    object.setText(text);
-    object.Fill().setFillColor(FieldTextColor);
-    object.Select();
-    m_master.SetSelectionFont(faceName, size, bold, italic, underline, false);
+    drawctl::FontData font = field.font;
+    font.strikeout = false;
+    const bool isText = drawctl::ShapeCode::IsText(field.typeCode);
+    // One change, measured once: the field's text and colour, and its font
+    // on every text of the object it belongs to, as choosing that font for
+    // the object would set it.
+    master.Modify({master.TopLevelOf(objId)}, QStringLiteral("Field"),
+                  [&](drawctl::ObjectData& o) {
+                      if (drawctl::ShapeCode::IsText(o.typeCode))
+                          o.font = font;
+                      if (o.id == objId) {
+                          if (isText)
+                              o.text = text;
+                          o.fill.fillColor = FieldTextColor;
+                      }
+                  },
+                  true);
     if (!DrawAdapter::pdSelection.IsNothing())
         DrawAdapter::pdSelection.Clear();
 }

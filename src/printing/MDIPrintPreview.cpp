@@ -318,7 +318,7 @@ void MDIPrintPreview::MDIForm_Unload()
         Preview::state.blPreviewActive = false;
         if (m_mainWindow)
             m_mainWindow->setEnabled(true);
-        m_owner.ReloadWorkCopies();
+        m_owner.EndPreview();
     });
 }
 

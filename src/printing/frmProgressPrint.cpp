@@ -23,6 +23,10 @@ frmProgressPrint::frmProgressPrint(QWidget* parent)
 
 void frmProgressPrint::Step()
 {
+    constexpr qint64 FrameMs = 33;
     ProgressBar1->setValue(ProgressBar1->value() + 1);
+    if (m_sincePainted.isValid() && m_sincePainted.elapsed() < FrameMs && ProgressBar1->value() < ProgressBar1->maximum())
+        return;
     repaint();
+    m_sincePainted.start();
 }

@@ -127,6 +127,12 @@ void SheetPreview::PrintPreview(int16_t pageid)
         m_window->FinishPendingClose();
 }
 
+void SheetPreview::EndPreview()
+{
+    ReloadWorkCopies();
+    m_keptPages.reset();
+}
+
 void SheetPreview::ReloadWorkCopies()
 {
     if (!MainModule::blProjectOpen || !m_project.pdMaster || !m_project.pdWork)
@@ -175,6 +181,8 @@ void SheetPreview::renderSheet(int16_t pageid)
     LandscapeExchange exchange;
 
     const int16_t keptTab = project.intCurSelectTab;
+    if (!m_keptPages)
+        m_keptPages.emplace(project);
     MainModule::SetScreenMousePointer(MainModule::vbHourglass);
     m_host.DrawEnable(false);
 
@@ -216,7 +224,7 @@ void SheetPreview::renderSheet(int16_t pageid)
         project.showMasterPD();
         master.Close();
     }
-    RunFields fields(project);
+    RunFields fields(project, *project.pdMaster);
     fields.Objects().WriteDateTimeFields();
     fields.ReadRows();
 

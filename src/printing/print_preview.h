@@ -8,10 +8,13 @@
 // A rendering does not yield to the user interface. A close of the preview
 // window asked for while a sheet renders waits until the rendering is done.
 
+#include "printing/kept_pages.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class LabelProject;
 class MDIPrintPreview;
@@ -46,6 +49,10 @@ public:
     // the page shown's database stays open. Nothing without a project.
     void ReloadWorkCopies();
 
+    // The preview window closes: the editor's canvases get their pages back
+    // as the preview found them, undo histories and all.
+    void EndPreview();
+
     // The preview window while it is open.
     MDIPrintPreview* Window() const;
     // A sheet is being rendered.
@@ -67,4 +74,7 @@ private:
     PrintRun& m_run;
     QPointer<MDIPrintPreview> m_window;
     bool m_rendering = false;
+    // The pages the user edits, while the preview shows thumb copies on
+    // their canvases.
+    std::optional<KeptPages> m_keptPages;
 };

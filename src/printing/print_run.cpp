@@ -8,6 +8,7 @@
 #include "printctl/printctl.h"
 #include "printing/frmPrint.h"
 #include "printing/frmProgressPrint.h"
+#include "printing/kept_pages.h"
 #include "printing/label_picture.h"
 #include "printing/print_settings.h"
 #include "printing/printer_calibration.h"
@@ -51,13 +52,43 @@ struct PrintRun::RunState : PrintRunState {
     LandscapeExchange layout;
     int16_t keptTab = 1;
     int exportFormat = drawctl::ExportVector;
-    // The master's fields, their rows read once.
+    // The run's own copies of the master and of the label being composed:
+    // the run fills and composes them, not the pages the user edits, whose
+    // drawings and undo histories it leaves as they are. The copies record
+    // no undo steps.
+    drawctl::Drawing master;
+    drawctl::Drawing labelDrawing;
+    // The master's fields, filled on the run's master, their rows read once.
     std::optional<RunFields> fields;
-    // The label whose own drawing the canvases hold: a label's drawing does
-    // not change while the run lasts, so it is read when the run moves on to
-    // another label, not for every copy of it.
+    // The label whose own drawing the run's copy holds: a label's drawing
+    // does not change while the run lasts, so it is read when the run moves
+    // on to another label, not for every copy of it.
     std::optional<int16_t> labelRead;
+
+    RunState()
+    {
+        master.document().SetRecordsHistory(false);
+        labelDrawing.document().SetRecordsHistory(false);
+    }
 };
+
+namespace {
+
+// The label as the run composes it: locked copies of the master's objects
+// beneath the label's own, as the label view shows them.
+drawctl::DrawingData composedLabel(const drawctl::DrawingData& master, const drawctl::DrawingData& label)
+{
+    drawctl::DrawingData composed = label;
+    composed.objects = master.objects;
+    for (drawctl::ObjectData& copy : composed.objects) {
+        copy.protection.pinned = true;
+        copy.protection.locked = true;
+    }
+    composed.objects.append(label.objects);
+    return composed;
+}
+
+} // namespace
 
 PrintRun::PrintRun(LabelProject& project, ProjectHost& host, printctl::PrintCtl& printControl)
     : m_project(project), m_host(host), m_printControl(printControl)
@@ -71,11 +102,6 @@ PrintRun::~PrintRun()
     // The print dialog works on this run; it goes with it.
     if (frmPrint* dialog = frmPrint::Loaded(); dialog && &dialog->Run() == this)
         delete dialog;
-}
-
-QString PrintRun::LabelPictureFile()
-{
-    return MainModule::TempFolder() + QStringLiteral("/prnttmp.bmp");
 }
 
 FieldObjects PrintRun::masterFields() const
@@ -94,16 +120,19 @@ void PrintRun::saveBeforePrint()
     const LabelProject::ProgramWork flushing(m_project);
     m_host.DrawEnable(false);
     masterFields().OptimizeTagDB();
+    // Flushing reduces the page's pictures and takes the master's copies off
+    // a label; the page comes back as it was.
+    const KeptPages kept(m_project);
     m_project.SaveCurLb(m_project.intCurSelectTab - 1);
 }
 
 void PrintRun::printLabel()
 {
-    // The run fills the master's fields and composes label after label on
-    // the canvases, then puts the editor back: the project is as it was.
+    // The run fills and composes copies of the pages; what it does to the
+    // project's tables and page databases is no edit.
     const LabelProject::ProgramWork printing(m_project);
     RunState run;
-    run.fields.emplace(m_project);
+    run.fields.emplace(m_project, run.master);
     run.settings = PrintSettings::settings;
     run.keptTab = m_project.intCurSelectTab;
     try {
@@ -121,8 +150,7 @@ void PrintRun::printLabel()
             m_printControl.AbortRun();
         }
         delete m_progress.data();
-        run.fields->Objects().ResetFieldText();
-        restoreEditor(run, run.discSheet);
+        restoreEditor(run);
         m_host.DrawEnable(true);
         if (run.placed == 0)
             Prompts::MsgBox(QStringLiteral("Nothing was printed: the print settings give no labels to print."),
@@ -136,7 +164,7 @@ void PrintRun::printLabel()
         // (the layout exchanged, the master's field texts, another page's
         // database open) reaches the project.
         Guarded(Procedure, ErrorOrigin::MainWindow, [&] {
-            restoreEditor(run, true);
+            restoreEditor(run);
             m_host.DrawEnable(true);
         });
     }
@@ -154,16 +182,17 @@ void PrintRun::setUp(RunState& run)
     m_host.DrawEnable(false);
 
     static_cast<PrintRunState&>(run) = SheetStartState(1, s, MainModule::sheetLayout.intLabelPerSheet);
+    run.master.LoadFromMemory(m_project.pdMaster->SaveToMemory());
 
     // The date and time once for the whole run.
     run.fields->Objects().WriteDateTimeFields();
 
     if (SpecialSheets::IsDiscSheet(MainModule::sheetLayout)) {
         run.discSheet = true;
-        const drawctl::Objects master = m_project.pdMaster->ActivePage().Objects();
+        const drawctl::Objects master = run.master.ActivePage().Objects();
         master.ItemById(DiscOutline).Select();
         master.ItemById(DiscHole).AddToSelection();
-        m_project.pdMaster->ActivePage().Selection().Delete();
+        run.master.ActivePage().Selection().Delete();
     }
     run.fields->ReadRows();
 
@@ -190,16 +219,21 @@ void PrintRun::setUp(RunState& run)
     m_printControl.setJobOptionB(true);
 }
 
-void PrintRun::loadLabel(int16_t label)
+void PrintRun::loadLabel(RunState& run)
 {
-    if (label != 0) {
+    if (run.label != 0) {
         m_project.CloseCurLb();
-        m_project.OpenCurLb(label);
-        if (m_project.FirstPageRow())
-            m_project.ReadDrawingOf(label, QStringLiteral("label"));
+        m_project.OpenCurLb(run.label);
+        if (m_project.FirstPageRow()) {
+            try {
+                m_project.ReadBlobInto(run.labelDrawing);
+            } catch (const ProcedureFailure& failure) {
+                throw m_project.UnreadDrawing(run.label, failure.error);
+            }
+        }
         return;
     }
-    m_project.ClearLabel();
+    run.labelDrawing.ActivePage().Objects().Clear();
 }
 
 void PrintRun::placeLabel(RunState& run)
@@ -207,20 +241,22 @@ void PrintRun::placeLabel(RunState& run)
     const PrintRunSettings& s = run.settings;
     const SheetLayout& layout = MainModule::sheetLayout;
 
-    if (run.labelRead != run.label) {
-        loadLabel(run.label);
+    // The master alone needs no label; another label is read when the run
+    // comes to it.
+    const bool masterOnly = s.intPrintMode == PrintRunSettings::MasterOnly;
+    if (!masterOnly && run.labelRead != run.label) {
+        loadLabel(run);
         run.labelRead = run.label;
     }
     run.fields->FillMergeFields(run.record, s.intEndRecord);
     run.fields->FillSerialFields(run.serialCount);
-    m_project.showWorkingPD();
 
+    // The composed label goes to the print control as it is, in memory.
     const QPointF place = SlotPosition(run.slot, layout, Calibration::printerCalibration);
-    const drawctl::DrawCtl* exported =
-        s.intPrintMode == PrintRunSettings::MasterOnly ? m_project.pdMaster : m_project.pdWork;
-    const QString picture = LabelPictureFile();
-    exported->ExportBitmap(layout.dblLabelW, layout.dblLabelH, picture, run.exportFormat);
-    m_printControl.setPicture(LoadPicture(picture));
+    const drawctl::DrawingData& master = run.master.document().Data();
+    m_printControl.setPicture(ExportLabelPicture(
+        masterOnly ? master : composedLabel(master, run.labelDrawing.document().Data()), layout.dblLabelW, layout.dblLabelH,
+        run.exportFormat));
     m_printControl.PrintPicture(static_cast<float>(place.x()), static_cast<float>(place.y()), layout.dblLabelW,
                                 layout.dblLabelH);
 
@@ -235,14 +271,13 @@ void PrintRun::placeLabel(RunState& run)
     }
 }
 
-void PrintRun::restoreEditor(RunState& run, bool reloadMaster)
+void PrintRun::restoreEditor(RunState& run)
 {
     run.layout.Restore();
-    if (reloadMaster) {
-        m_project.CloseCurLb();
-        m_project.ShowStoredPage(1);
-    }
+    // The canvases hold the pages as the run found them; the shown page's
+    // database is open again.
     m_project.CloseCurLb();
     m_project.intCurSelectTab = run.keptTab;
-    m_project.ShowStoredPage(run.keptTab);
+    m_project.OpenCurLb(static_cast<int16_t>(run.keptTab - 1));
+    m_project.FirstPageRow();
 }

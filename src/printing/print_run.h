@@ -4,13 +4,14 @@
 // label by label. Every sheet is one print document; the run is the print
 // control's run from its first document to its last. The run is
 // synchronous: the user interface takes no input until the progress window
-// closes, and the progress bar is repainted after every label.
+// closes, whose bar is repainted as the labels go.
 //
-// Label by label the run loads the label's drawing, writes the merge record's
-// values and the serial numbers into the master's field objects, composes
-// master and label on the canvases, has the drawing control export the
-// composed label to the label picture "temp/prnttmp.bmp", loads that picture
-// and has the print control draw it at the label's slot.
+// Label by label the run reads the label's drawing, writes the merge
+// record's values and the serial numbers into its own copy of the master's
+// field objects, composes master and label in memory and hands the composed
+// label to the print control, which draws it at the label's slot. The pages
+// the user edits are not touched: their drawings and undo histories are as
+// the run found them.
 
 #include <QLineEdit>
 #include <QString>
@@ -36,7 +37,8 @@ public:
     // Before a run or a preview: the canvases stop painting (the run or the
     // preview switches them on again), merge-field links whose object has
     // gone are dropped, and the page being edited is flushed to its page
-    // and thumb databases. A failure passes to the caller.
+    // and thumb databases; the canvases then hold the pages as before, undo
+    // histories and all. A failure passes to the caller.
     void saveBeforePrint();
 
     // The whole run, with the print-run settings and the sheet layout as
@@ -46,9 +48,6 @@ public:
     // is put back as after a run.
     void printLabel();
 
-    // The label picture, written anew for every label.
-    static QString LabelPictureFile();
-
     printctl::PrintCtl& PrintControl() { return m_printControl; }
     LabelProject& Project() { return m_project; }
     QWidget* MainWindow() const;
@@ -57,9 +56,9 @@ private:
     struct RunState;
     void setUp(RunState& run);
     void placeLabel(RunState& run);
-    void loadLabel(int16_t label);
+    void loadLabel(RunState& run);
     // Steps after the last label, as far as `run` had gone.
-    void restoreEditor(RunState& run, bool reloadMaster);
+    void restoreEditor(RunState& run);
     FieldObjects masterFields() const;
 
     LabelProject& m_project;

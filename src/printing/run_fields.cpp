@@ -24,8 +24,8 @@ FieldRef mergeColumn(const QString& fieldName)
 
 } // namespace
 
-RunFields::RunFields(LabelProject& project)
-    : m_project(project), m_objects(*project.pdMaster, project.rs3, project.rs4, project.rs5)
+RunFields::RunFields(LabelProject& project, drawctl::Drawing& master)
+    : m_project(project), m_objects(master, project.rs3, project.rs4, project.rs5)
 {
 }
 

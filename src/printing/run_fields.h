@@ -15,10 +15,15 @@
 
 class LabelProject;
 
+namespace drawctl {
+class Drawing;
+}
+
 class RunFields {
 public:
-    // The master canvas and the field tables of the project.
-    explicit RunFields(LabelProject& project);
+    // The field tables of the project, the fields filled on `master`: the
+    // master canvas, or a copy of the master that the run fills for itself.
+    RunFields(LabelProject& project, drawctl::Drawing& master);
 
     // The master's field objects: the date and time, the reset after a run.
     const FieldObjects& Objects() const { return m_objects; }

@@ -23,6 +23,7 @@
 
 namespace drawctl {
 class DrawCtl;
+class Drawing;
 }
 
 class LabelProject : public QObject {
@@ -98,6 +99,9 @@ public:
     // (UnreadDrawing) and passes to the caller.
     void ReadDrawingOf(int16_t label, const QString& page);
     void ReadDrawingOf(int16_t label, const QString& page, const WorkingTable& thumb);
+    // The drawing of the page database's current row into a drawing of the
+    // caller's own (a print run's copy); reported as ReadBlob is.
+    void ReadBlobInto(drawctl::Drawing& drawing);
     // Flushes the page being edited: work copy, reduced pictures, thumb copy.
     void SaveCurLb(int16_t label);
     // Opens the page database of tab `tab` (1 the master) and shows its page
@@ -212,6 +216,7 @@ private:
 
     void writeBlob(const QString& page, ADODB::Recordset& row);
     void readBlob(const QString& page, const ADODB::Recordset& row);
+    void readBlob(drawctl::Drawing* drawing, const ADODB::Recordset& row);
     drawctl::DrawCtl* canvasForPage(const QString& page);
 
     // Lets the window paint and shows how far the load has come.

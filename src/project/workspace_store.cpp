@@ -96,18 +96,27 @@ void LabelProject::ReadBlob(const QString& page, const WorkingTable& thumb)
     readBlob(page, thumb.records);
 }
 
+void LabelProject::ReadBlobInto(drawctl::Drawing& drawing)
+{
+    readBlob(&drawing, rs);
+}
+
 void LabelProject::readBlob(const QString& page, const ADODB::Recordset& row)
+{
+    readBlob(canvasForPage(page), row);
+}
+
+void LabelProject::readBlob(drawctl::Drawing* drawing, const ADODB::Recordset& row)
 {
     ReportedAs(QStringLiteral("ReadBlob"), ErrorOrigin::MainWindow, [&] {
         const ADODB::Field picture = row.Fields()["Picture"];
-        drawctl::DrawCtl* canvas = canvasForPage(page);
-        if (!canvas)
+        if (!drawing)
             throw RuntimeError(ErrNo::ObjectNotSet);
         if (picture.ActualSize() == 0) {
-            canvas->ActivePage().Objects().Clear();
+            drawing->ActivePage().Objects().Clear();
             return;
         }
-        canvas->LoadFromMemory(picture.Value().toByteArray());
+        drawing->LoadFromMemory(picture.Value().toByteArray());
     });
 }
 

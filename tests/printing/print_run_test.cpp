@@ -11,6 +11,7 @@
 #include "pdf_probe.h"
 #include "printctl/printctl.h"
 #include "printing/frmProgressPrint.h"
+#include "printing/label_picture.h"
 #include "printing/MDIPrintPreview.h"
 #include "printing/frmPagePreview.h"
 #include "printing/preview_state.h"
@@ -296,11 +297,11 @@ TEST_F(PrintRunTest, TheDiscSheetLeavesOutObjectsOneAndThree)
             EXPECT_EQ(DarkBoxMm(page, Dpi, near).isEmpty(), id == 1 || id == 3) << "slot " << slot << " object " << id;
         }
     }
-    // The labels went as rasters, not as drawings.
-    QFile picture(PrintRun::LabelPictureFile());
-    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    EXPECT_EQ(picture.read(2), QByteArray("BM"));
-    EXPECT_EQ(QImage(PrintRun::LabelPictureFile()).width(), qRound(50 / 25.4 * 600));
+    // The labels went as 600-dpi rasters, not as drawings.
+    const auto* picture = dynamic_cast<const LabelPicture*>(window->PrintCtl1->Picture().get());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Drawing(), nullptr);
+    EXPECT_EQ(picture->Raster().width(), qRound(50 / 25.4 * 600));
     EXPECT_TRUE(WordsOn(pdfFile(), 1).isEmpty());
     // The master has all four again.
     EXPECT_EQ(objects.Count(), 4);
@@ -450,17 +451,19 @@ TEST_F(PrintRunTest, ALandscapeRunTurnsTheCalibrationWithThePage)
     EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblOffsetCol, 4.65);
 }
 
-// What goes to the label picture: the master canvas itself for the master
-// alone; the composed label view for the current label, the master's objects
-// in it as locked copies.
+// What goes to the print control: the master itself for the master alone;
+// the composed label for the current label, the master's objects in it as
+// locked copies. Nothing is left in the working folder for it.
 TEST_F(PrintRunTest, TheMasterAloneIsExportedFromTheMasterCanvas)
 {
     OpenProject({{{"Shop"}}, {{"Apples"}}});
     AddCalibration(QStringLiteral("PDF"), {});
-    auto exported = [] {
-        QFile file(PrintRun::LabelPictureFile());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return drawctl::DecodeDrawingPicture(file.readAll()).drawing.objects;
+    auto exported = [&] {
+        const auto* picture = dynamic_cast<const LabelPicture*>(window->PrintCtl1->Picture().get());
+        EXPECT_TRUE(picture && picture->Drawing());
+        EXPECT_EQ(picture ? picture->Size() : QSizeF(), QSizeF(63.5, 38.1));
+        EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("temp/prnttmp.bmp"))));
+        return picture && picture->Drawing() ? picture->Drawing()->objects : QList<drawctl::ObjectData>();
     };
 
     Print(MasterOnly(1));

@@ -11,6 +11,7 @@
 #include <QUndoCommand>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace drawctl {
 
@@ -226,12 +227,56 @@ private:
 
 } // namespace
 
-Document::Document(QObject* parent) : QObject(parent)
+Document::Document(QObject* parent) : QObject(parent), m_undo(std::make_unique<QUndoStack>())
 {
-    m_undo.setUndoLimit(200);
+    m_undo->setUndoLimit(UndoLimit);
 }
 
 Document::~Document() = default;
+
+void Document::Push(QUndoCommand* step)
+{
+    if (m_recordsHistory) {
+        m_undo->push(step);
+        return;
+    }
+    step->redo();
+    delete step;
+}
+
+void Document::SetRecordsHistory(bool on)
+{
+    m_recordsHistory = on;
+}
+
+Document::Kept Document::SetAside()
+{
+    Kept kept;
+    kept.data = m_data;
+    kept.selection = m_selection;
+    kept.history = std::exchange(m_undo, std::make_unique<QUndoStack>());
+    m_undo->setUndoLimit(UndoLimit);
+    // Whether the drawing has changes since its clean state still reads as
+    // before.
+    if (!kept.history->isClean())
+        m_undo->resetClean();
+    return kept;
+}
+
+void Document::PutBack(Kept kept)
+{
+    if (!kept.history)
+        return;
+    m_data = std::move(kept.data);
+    m_undo = std::move(kept.history);
+    const bool selectionDiffers = m_selection != kept.selection;
+    m_selection = std::move(kept.selection);
+    // The drawing is as it was: the canvas shows it again, and nothing is
+    // reported as changed.
+    emit viewChanged();
+    if (selectionDiffers)
+        emit selectionChanged();
+}
 
 const ObjectData* Document::Find(ObjectId id) const
 {
@@ -298,7 +343,7 @@ ObjectId Document::Add(ObjectData object, const QString& label)
     Normalise(object);
     const ObjectId id = object.id;
     const int position = static_cast<int>(m_data.objects.size());
-    m_undo.push(new InsertCommand(*this, {{position, object}}, label));
+    Push(new InsertCommand(*this, {{position, object}}, label));
     emit objectAdded(position + 1, id);
     return id;
 }
@@ -316,7 +361,7 @@ QList<ObjectId> Document::InsertCopies(const QList<ObjectData>& objects, const Q
     }
     if (placed.isEmpty())
         return ids;
-    m_undo.push(new InsertCommand(*this, placed, label));
+    Push(new InsertCommand(*this, placed, label));
     SetSelection(ids);
     return ids;
 }
@@ -361,7 +406,7 @@ QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& object
         placed.append({position++, o});
     }
     if (!placed.isEmpty())
-        m_undo.push(new InsertCommand(*this, placed, label));
+        Push(new InsertCommand(*this, placed, label));
     return ids;
 }
 
@@ -398,7 +443,7 @@ QList<ObjectId> Document::InsertOffsetCopies(int position, const QList<ObjectDat
         placed.append({position++, o});
     }
     if (!placed.isEmpty())
-        m_undo.push(new InsertCommand(*this, placed, label));
+        Push(new InsertCommand(*this, placed, label));
     return ids;
 }
 
@@ -414,7 +459,7 @@ void Document::Remove(const QList<ObjectId>& ids, const QString& label)
         }
     }
     if (!removed.isEmpty())
-        m_undo.push(new RemoveCommand(*this, removed, label));
+        Push(new RemoveCommand(*this, removed, label));
 }
 
 void Document::Modify(const QList<ObjectId>& ids, const QString& label,
@@ -449,7 +494,7 @@ void Document::Modify(const QList<ObjectId>& ids, const QString& label,
         }
     }
     if (!after.isEmpty())
-        m_undo.push(new ChangeCommand(*this, before, after, label, mergeId));
+        Push(new ChangeCommand(*this, before, after, label, mergeId));
 }
 
 void Document::Reorder(const QList<ObjectId>& ids, qint32 move)
@@ -481,7 +526,7 @@ void Document::Reorder(const QList<ObjectId>& ids, qint32 move)
         throw RuntimeError(ErrDrawCtl::InvalidParameter, QStringLiteral("Invalid Parameter"));
     }
     if (order != before)
-        m_undo.push(new OrderCommand(*this, before, order));
+        Push(new OrderCommand(*this, before, order));
 }
 
 ObjectId Document::Group(const QList<ObjectId>& ids)
@@ -503,7 +548,7 @@ ObjectId Document::Group(const QList<ObjectId>& ids)
     auto* step = new QUndoCommand(QStringLiteral("Group"));
     new RemoveCommand(*this, taken, QString(), step);
     new InsertCommand(*this, {{at, group}}, QString(), step);
-    m_undo.push(step);
+    Push(step);
     SetSelection({group.id});
     return group.id;
 }
@@ -536,7 +581,7 @@ QList<ObjectId> Document::Ungroup(const QList<ObjectId>& ids)
     }
     new RemoveCommand(*this, removed, QString(), step);
     new InsertCommand(*this, placed, QString(), step);
-    m_undo.push(step);
+    Push(step);
     SetSelection(released);
     return released;
 }
@@ -545,7 +590,7 @@ void Document::SetPage(const PageData& page)
 {
     if (page == m_data.page)
         return;
-    m_undo.push(new PageCommand(*this, m_data.page, page));
+    Push(new PageCommand(*this, m_data.page, page));
 }
 
 void Document::SetSelection(const QList<ObjectId>& ids)
@@ -581,7 +626,7 @@ QByteArray Document::Save() const
 void Document::Load(const char* data, qsizetype size)
 {
     DrawingData loaded = DecodeDrawing(data, size);
-    m_undo.clear();
+    m_undo->clear();
     m_data = std::move(loaded);
     const bool hadSelection = !m_selection.isEmpty();
     m_selection.clear();

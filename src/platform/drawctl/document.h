@@ -15,6 +15,7 @@
 #include <QSizeF>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 
 namespace drawctl {
 
@@ -115,7 +116,28 @@ public:
     QList<ObjectId> Ungroup(const QList<ObjectId>& ids);
     void SetPage(const PageData& page);
 
-    QUndoStack& UndoStack() { return m_undo; }
+    QUndoStack& UndoStack() { return *m_undo; }
+
+    // A drawing the program works on for itself (a print run's copy of the
+    // master, filled label by label) records no undo steps: each change is
+    // made and nothing is kept to undo it.
+    void SetRecordsHistory(bool on);
+    bool RecordsHistory() const { return m_recordsHistory; }
+
+    // The drawing, its selection and its undo history, set aside while the
+    // program works on the drawing for itself (flushing the page for a print
+    // run, a print preview showing the pages' thumb copies), and put back
+    // whole afterwards, so that the user's undo steps fit the drawing again.
+    // Meanwhile changes and loads go to a history of their own, which
+    // PutBack drops. Putting back reports no change of the drawing; the
+    // canvas shows it again (viewChanged).
+    struct Kept {
+        DrawingData data;
+        QList<ObjectId> selection;
+        std::unique_ptr<QUndoStack> history;
+    };
+    Kept SetAside();
+    void PutBack(Kept kept);
 
     // ---- selection (top-level objects, in z-order)
     const QList<ObjectId>& Selection() const { return m_selection; }
@@ -153,6 +175,9 @@ signals:
 
 private:
     friend struct Raw;
+    static constexpr int UndoLimit = 200;
+    // Onto the undo stack, or made at once when the drawing records no history.
+    void Push(QUndoCommand* step);
     ObjectId TakeId();
     void Renumber(ObjectData& object);
     void Normalise(ObjectData& object) const;
@@ -161,7 +186,8 @@ private:
     DrawingData m_data;
     WindowState m_window;
     QList<ObjectId> m_selection;
-    QUndoStack m_undo;
+    std::unique_ptr<QUndoStack> m_undo;
+    bool m_recordsHistory = true;
     ClipboardSource m_clipboardSource;
 };
 

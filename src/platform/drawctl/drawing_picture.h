@@ -15,6 +15,9 @@
 #include <QByteArray>
 #include <QSizeF>
 
+class QPainter;
+class QRectF;
+
 namespace drawctl {
 
 // Whether a side of the area a picture shows is one a label can have: more
@@ -36,5 +39,10 @@ struct DrawingPictureContent {
 // Throws RuntimeError(ErrDrawCtl::InvalidData) for anything that is not a
 // whole, sound drawing picture.
 DrawingPictureContent DecodeDrawingPicture(const QByteArray& bytes);
+
+// Paints the area (0, 0, sizeMm) of a drawing stretched into `box` (painter
+// units) and clipped to it, at the painter's resolution: how a drawing
+// picture is painted, also for a drawing held in memory.
+void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QSizeF& sizeMm, const QRectF& box);
 
 } // namespace drawctl

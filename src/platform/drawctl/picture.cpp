@@ -75,6 +75,8 @@ QSizeF SvgSizeMm(const QByteArray& bytes, const QSvgRenderer& renderer)
 constexpr int MaxDrawingPictureDepth = 8;
 int drawingPictureDepth = 0;
 
+} // namespace
+
 void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QSizeF& sizeMm, const QRectF& box)
 {
     if (drawingPictureDepth >= MaxDrawingPictureDepth || sizeMm.isEmpty())
@@ -91,8 +93,6 @@ void PaintDrawingPicture(QPainter& painter, const DrawingData& drawing, const QS
     PaintObjects(painter, drawing.objects, std::hypot(toDevice.m11(), toDevice.m12()));
     painter.restore();
 }
-
-} // namespace
 
 Picture Picture::FromBytes(const QByteArray& bytes)
 {
