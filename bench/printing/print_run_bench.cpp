@@ -1,11 +1,14 @@
-// Speed, memory and PDF size of print runs of 1,000 and 10,000 labels to the
-// "PDF" printer: an A4 sheet of 3 x 7 labels, each a master with a frame,
-// two merge fields, a serial number and a Code 128 barcode, filled from
-// 10,000 merge records.
+// Speed, memory and PDF size of print runs of 1,000, 10,000 and 32,767
+// labels (the most a run holds) to the "PDF" printer: an A4 sheet of 3 x 7
+// labels, each a master with a frame, two merge fields, a serial number and
+// a Code 128 barcode, filled from as many merge records. Beside them the floor: the same labels drawn
+// straight into a QPdfWriter, with nothing between the painter and the PDF;
+// a run reports how many times the floor's time a label takes (x_floor).
 
 #include "ado/ado.h"
 #include "ado/drawing_blob.h"
 #include "barctl/barctl.h"
+#include "drawctl/svg_picture.h"
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "mergedb/clsFields.h"
@@ -18,12 +21,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 #include <sys/resource.h>
+#include <tuple>
 
 namespace {
 
-constexpr int Records = 10000;
+constexpr int Records = 32767;
 
 QByteArray masterDrawing()
 {
@@ -124,6 +134,76 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// Seconds a label takes on the floor, by the number of labels.
+QMap<int, double>& floorSeconds()
+{
+    static QMap<int, double> seconds;
+    return seconds;
+}
+
+// state.range(0) labels like the master's, drawn straight into a PDF: the
+// frame, the two merge texts and the serial as text, the barcode as the
+// picture the barcode dialog saves, sheet after sheet.
+void PdfFloor(benchmark::State& state)
+{
+    const int labels = int(state.range(0));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("floor.pdf"));
+    barctl::BarCtl4 barcode;
+    barcode.setText(QStringLiteral("MQ-2024-0001"));
+    // The bars in one call and the digits as text, as the barcode picture
+    // paints itself.
+    const drawctl::SvgPicture code(barcode.PictureSvg(500, 300));
+    // Text is laid out in hundredths of a millimetre, as the labels' is.
+    auto font = [](double points) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(int(std::lround(points * 25.4 / 72 * 100)));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        return f;
+    };
+    const QFont large = font(12), small = font(9);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        for (int label = 0; label < labels; ++label) {
+            const int slot = label % 21;
+            if (label > 0 && slot == 0)
+                writer.newPage();
+            painter.save();
+            painter.translate(7.25 + (slot % 3) * (63.5 + 2.5), 15.15 + (slot / 3) * 38.1);
+            painter.setClipRect(QRectF(0, 0, 63.5, 38.1));
+            painter.setPen(QPen(Qt::black, 0.26));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(1, 1, 61.5, 36.1));
+            painter.save();
+            painter.scale(0.01, 0.01);
+            painter.setPen(Qt::red);
+            painter.setFont(large);
+            painter.drawText(QRectF(300, 250, 6000, 600), Qt::TextDontClip, QStringLiteral("Customer %1").arg(label + 1));
+            painter.setFont(small);
+            painter.drawText(QRectF(300, 850, 6000, 400), Qt::TextDontClip,
+                             QStringLiteral("%1 Harbour Street, Little Hadley").arg((label + 1) % 97 + 1));
+            painter.drawText(QRectF(300, 1300, 6000, 400), Qt::TextDontClip,
+                             QStringLiteral("No. %1").arg(label + 1, 5, 10, QLatin1Char('0')));
+            painter.restore();
+            code.Render(painter, QRectF(3, 18, 45, 17));
+            painter.restore();
+        }
+        painter.end();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    floorSeconds()[labels] = seconds / labels;
+    state.counters["labels_per_s"] = benchmark::Counter(labels, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1e6;
+}
+BENCHMARK(PdfFloor)->ArgName("labels")->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kSecond)->Iterations(1);
+
 // state.range(0) labels of the master, record after record.
 void PrintRunToPdf(benchmark::State& state)
 {
@@ -146,10 +226,13 @@ void PrintRunToPdf(benchmark::State& state)
     s.intPrintAllRecords = 1;
     s.intStartPosition = 1;
     s.intPrintTotal = static_cast<int16_t>(labels);
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         PrintSettings::settings = s;
         window.Printing->saveBeforePrint();
         window.Printing->printLabel();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     window.closeProject(0);
     // To look at the PDF: MARQUILL_LOOK_AT=<folder>.
@@ -158,7 +241,9 @@ void PrintRunToPdf(benchmark::State& state)
     state.counters["labels_per_s"] = benchmark::Counter(labels, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pdf_MB"] = QFileInfo(pdf).size() / 1e6;
     state.counters["peak_MB"] = peakMegabytes();
+    if (floorSeconds().contains(labels))
+        state.counters["x_floor"] = seconds / labels / floorSeconds().value(labels);
 }
-BENCHMARK(PrintRunToPdf)->ArgName("labels")->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(PrintRunToPdf)->ArgName("labels")->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -289,3 +289,32 @@ TEST_F(PreviewWindow, AFailedRenderingIsReportedAndLeavesTheLayoutAsItWas)
 }
 
 } // namespace
+
+// The preview shows the pages' thumb copies on the editor's canvases; when it
+// closes, the pages are back with their undo histories, so an Undo undoes
+// the user's own last change.
+TEST_F(PreviewWindow, ThePagesComeBackWithTheirUndoHistories)
+{
+    OpenProject();
+    ASSERT_EQ(window->Project->intCurSelectTab, 1);
+    drawctl::DrawCtl* master = window->DrawCtl2;
+    const drawctl::Objects objects = master->ActivePage().Objects();
+    const int count = objects.Count();
+    objects.AddShape(drawctl::ShapeCode::Rectangle, 2, 2, 10, 5);
+    ASSERT_EQ(master->document().UndoStack().count(), 1);
+
+    PrintSettings::settings = MasterRun();
+    StartPreview();
+    ASSERT_TRUE(Preview());
+    Click(Next);
+    Click(Close);
+    DeleteClosedWindows();
+    ASSERT_FALSE(Preview());
+
+    EXPECT_EQ(objects.Count(), count + 1);
+    EXPECT_EQ(master->document().UndoStack().count(), 1);
+    master->Undo();
+    EXPECT_EQ(objects.Count(), count);
+    EXPECT_EQ(Texts(master).mid(0, 3), (QStringList{"<A-001>", "<Name>", "<City>"}));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}

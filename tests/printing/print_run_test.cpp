@@ -695,3 +695,46 @@ TEST_F(PrintRunTest, ALabelWhoseDrawingCannotBeReadIsNamed)
     EXPECT_TRUE(log[1].contains(QStringLiteral(" , PrintPreview: <<Error!!>> : "))) << log[1].toStdString();
     EXPECT_TRUE(log[1].contains(named)) << log[1].toStdString();
 }
+
+// A run fills its fields and composes its labels on copies: every page keeps
+// its undo history as the run found it, and an Undo after printing undoes
+// the user's own last change, not a field text of the run.
+TEST_F(PrintRunTest, UndoAfterPrintingUndoesTheUsersOwnLastChange)
+{
+    OpenProject({{{"serial", "Shop"}}, {{"L1"}}});
+    AddCalibration(QStringLiteral("PDF"), {});
+    const drawctl::Objects onMaster = master().ActivePage().Objects();
+    onMaster.Item(2).Text().setValue(QStringLiteral("Corner Shop"));
+    ASSERT_EQ(master().document().UndoStack().count(), 1);
+
+    Print(MasterOnly(6));
+    ASSERT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 6).last(), QStringLiteral("A-006 Corner Shop"));
+    EXPECT_EQ(master().document().UndoStack().count(), 1);
+    EXPECT_EQ(onMaster.Item(1).Text().Value(), QStringLiteral("serial"));
+    master().Undo();
+    EXPECT_EQ(onMaster.Item(2).Text().Value(), QStringLiteral("Shop"));
+    EXPECT_EQ(onMaster.Item(1).Text().Value(), QStringLiteral("serial"));
+    master().Redo();
+    EXPECT_EQ(onMaster.Item(2).Text().Value(), QStringLiteral("Corner Shop"));
+
+    // From a label: its own change is undone, and the master shows no text
+    // of the run.
+    window->btnMovePage[2]->click();
+    ASSERT_EQ(window->Project->intCurSelectTab, 2);
+    const drawctl::Objects onLabel = window->DrawCtl1->ActivePage().Objects();
+    onLabel.Item(onLabel.Count()).Text().setValue(QStringLiteral("L1 new"));
+    const int masterSteps = master().document().UndoStack().count();
+    PrintRunSettings current = MasterOnly(6);
+    current.intPrintMode = PrintRunSettings::CurrentLabel;
+    current.intFirstLabel = current.intLastLabel = 1;
+    Print(current);
+    ASSERT_EQ(SlotTexts(pdfFile(), 1, SheetSpec(), 6).last(), QStringLiteral("L1 new A-006 Corner Shop"));
+    EXPECT_EQ(window->DrawCtl1->document().UndoStack().count(), 1);
+    window->DrawCtl1->Undo();
+    EXPECT_EQ(onLabel.Item(onLabel.Count()).Text().Value(), QStringLiteral("L1"));
+    window->Project->GoMaster();
+    EXPECT_EQ(master().document().UndoStack().count(), masterSteps);
+    master().Undo();
+    EXPECT_EQ(onMaster.Item(1).Text().Value(), QStringLiteral("serial"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.first().prompt.toStdString();
+}
