@@ -74,6 +74,9 @@ frmPageCustom::frmPageCustom(printctl::PrintCtl& printControl, QWidget* mainWind
     txtLabelW = numberBox(Frame3, "txtLabelW", 1560, 1170);
     caption(Frame3, QStringLiteral("Label Height : "), 240, 1635, 1300);
     txtLabelH = numberBox(Frame3, "txtLabelH", 1560, 1590);
+    // Below the dialog's height the frame is never seen; hidden, its boxes
+    // are still loaded and saved, and neither Tab nor typing reaches them.
+    Frame3->hide();
 
     btnOK = place(new QPushButton(QStringLiteral("OK"), this), FormWidth - 2760, 3360, 1215, 375);
     btnOK->setObjectName(QStringLiteral("btnOK"));
