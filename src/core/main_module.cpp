@@ -168,25 +168,32 @@ TempFolderClaim ClaimTempFolder(QString* problem)
     const QString folder = TempFolder();
     const QString lockPath = folder + u'/' + QString::fromLatin1(TempFolderLockName);
 
-    if (!QFileInfo(folder).exists() && !QDir().mkpath(folder))
-        return unavailable(QStringLiteral("Marquill cannot make its working folder %1: the folder %2 is read-only."
-                                          "\rMake it writable, or start Marquill from a folder you can write to, "
-                                          "then start it again.")
-                               .arg(shown(folder), shown(strAppPath)));
-    if (!QFileInfo(folder).isDir())
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        const int reason = errno;
+        if (reason != ENOENT)
+            return unavailable(QStringLiteral("Marquill cannot use its working folder %1 (%2). It may belong to "
+                                              "another user.\rMake the folder yours, or start Marquill from a folder "
+                                              "you can write to, then start it again.")
+                                   .arg(shown(folder), systemReason(reason)));
+        if (!QDir().mkpath(folder))
+            return unavailable(QStringLiteral("Marquill cannot make its working folder %1: the folder %2 is "
+                                              "read-only.\rMake it writable, or start Marquill from a folder you can "
+                                              "write to, then start it again.")
+                                   .arg(shown(folder), shown(strAppPath)));
+    } else if (!S_ISDIR(status.st_mode)) {
         return unavailable(QStringLiteral("Marquill cannot use its working folder %1: it is a file, not a folder.\r"
                                           "Move or delete that file, then start Marquill again.")
                                .arg(shown(folder)));
+    }
 
     // Only a plain file is a lock: reading anything else could wait for ever
     // (a named pipe), and no copy of Marquill makes one.
-    const QFileInfo lockInfo(lockPath);
-    if (lockInfo.isSymLink() || (lockInfo.exists() && !lockInfo.isFile()))
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0 && !S_ISREG(status.st_mode))
         return unavailable(QStringLiteral("Marquill cannot use its lock file %1: it is %2, not a file Marquill "
                                           "made.\rMove or delete it, then start Marquill again.")
-                               .arg(shown(lockPath), lockInfo.isDir() && !lockInfo.isSymLink()
-                                                         ? QStringLiteral("a folder")
-                                                         : QStringLiteral("not an ordinary file")));
+                               .arg(shown(lockPath), S_ISDIR(status.st_mode) ? QStringLiteral("a folder")
+                                                                             : QStringLiteral("not an ordinary file")));
 
     auto lock = std::make_unique<QLockFile>(lockPath);
     // A lock is stale only when the copy that made it no longer runs, however
@@ -197,19 +204,24 @@ TempFolderClaim ClaimTempFolder(QString* problem)
             tempFolderLock = std::move(lock);
             return TempFolderClaim::Taken;
         }
-        const QByteArray encodedFolder = QFile::encodeName(folder);
         // A file that cannot be made where none is: the folder refuses it
-        // (its mode, a read-only disk, an unchangeable folder) or the disk is
-        // full.
-        const bool folderReadOnly =
-            lock->error() == QLockFile::PermissionError ||
-            (lock->error() != QLockFile::LockFailedError &&
-             ::faccessat(AT_FDCWD, encodedFolder.constData(), W_OK, AT_EACCESS) != 0 && readOnlyError(errno));
-        if (folderReadOnly)
-            return unavailable(QStringLiteral("Marquill cannot write in its working folder %1: the folder is "
-                                              "read-only.\rMake the folder writable, or start Marquill from a "
-                                              "folder you can write to, then start it again.")
-                                   .arg(shown(folder)));
+        // (another user's, a read-only disk, an unchangeable folder) or the
+        // disk is full.
+        if (lock->error() != QLockFile::LockFailedError) {
+            const QByteArray encodedFolder = QFile::encodeName(folder);
+            const int refused =
+                ::faccessat(AT_FDCWD, encodedFolder.constData(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+            if (refused == EACCES)
+                return unavailable(QStringLiteral("Marquill cannot write in its working folder %1 (%2). It may "
+                                                  "belong to another user.\rMake the folder yours, or start "
+                                                  "Marquill from a folder you can write to, then start it again.")
+                                       .arg(shown(folder), systemReason(refused)));
+            if (readOnlyError(refused) || lock->error() == QLockFile::PermissionError)
+                return unavailable(QStringLiteral("Marquill cannot write in its working folder %1: the folder is "
+                                                  "read-only.\rMake the folder writable, or start Marquill from a "
+                                                  "folder you can write to, then start it again.")
+                                       .arg(shown(folder)));
+        }
         if (lock->error() != QLockFile::LockFailedError)
             return unavailable(QStringLiteral("Marquill cannot make its lock file %1 (the disk may be full).\r"
                                               "Make room on the disk, then start Marquill again.")

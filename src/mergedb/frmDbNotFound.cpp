@@ -10,12 +10,15 @@
 #include "mergedb/merge_storage.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
 
 using namespace MergeDb;
 
@@ -33,8 +36,11 @@ frmDbNotFound::frmDbNotFound(const QString& database, const QString& reason)
     // Only a database that is really gone may lose its link: one that is
     // there (damaged, locked, unreadable) keeps it and is named with the
     // reason.
-    const QFileInfo file(database);
-    const bool gone = database.trimmed().isEmpty() || (!file.exists() && !file.isSymLink());
+    std::error_code failure;
+    const std::filesystem::file_status status =
+        std::filesystem::symlink_status(QFile::encodeName(database).toStdString(), failure);
+    const bool gone = database.trimmed().isEmpty() || status.type() == std::filesystem::file_type::not_found ||
+                      failure == std::errc::not_a_directory;
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);

@@ -537,29 +537,50 @@ TEST(WorkingFolderLock, AReadOnlyWorkingFolderIsNamedUnlessARunningCopyHoldsIt)
     }
 }
 
-TEST(WorkingFolderLock, AnUnreadableLockIsNamedNotTakenForARunningCopy)
+// Left by another user: a lock, or the whole working folder, that only that
+// user may read.
+TEST(WorkingFolderLock, AnUnreadableLockOrFolderIsNamedNotTakenForARunningCopy)
 {
-    TempAppDir app;
-    const QString folder = app.file(QStringLiteral("temp"));
-    const QString lockPath = app.file(QStringLiteral("temp/marquill.lock"));
-    QDir().mkpath(folder);
-    WriteLockOfAnEndedCopy(lockPath);
-    // Left by another user: only that user may read it.
-    QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (const QString& open : {app.path(), folder})
-        QFile::setPermissions(open, QFileDevice::Permissions(0x7777));
+    struct Case {
+        const char* what;
+        bool folderShut;
+        QString message;  // its start; {lock} and {folder} stand for the lock file and the folder
+        QString advice;
+    };
+    const Case cases[] = {
+        {"an unreadable lock", false, QStringLiteral("Marquill cannot read its lock file {lock} (Permission denied)."),
+         QStringLiteral("When no copy of Marquill runs from this folder, delete that file")},
+        {"a working folder that may not be entered", true,
+         QStringLiteral("Marquill cannot write in its working folder {folder} (Permission denied). It may belong "
+                        "to another user."),
+         QStringLiteral("Make the folder yours, or start Marquill from a folder you can write to")},
+    };
+    for (const Case& c : cases) {
+        TempAppDir app;
+        const QString folder = app.file(QStringLiteral("temp"));
+        const QString lockPath = app.file(QStringLiteral("temp/marquill.lock"));
+        QDir().mkpath(folder);
+        WriteLockOfAnEndedCopy(lockPath);
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(app.path(), QFileDevice::Permissions(0x7777));
+        QFile::setPermissions(folder, c.folderShut ? ownerOnly : QFileDevice::Permissions(0x7777));
 
-    AsOrdinaryUser ordinary;
-    if (QFile(lockPath).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "file modes do not apply to this user here";
-    const LockStartup startup = StartFrom(app);
+        AsOrdinaryUser ordinary;
+        if (QFile(lockPath).open(QIODevice::ReadOnly)) {
+            std::cout << "[  SKIPPED ] " << c.what << ": file modes do not apply to this user here" << std::endl;
+            continue;
+        }
+        const LockStartup startup = StartFrom(app);
 
-    EXPECT_FALSE(startup.started);
-    ASSERT_EQ(startup.messages.size(), 1);
-    const QString& text = startup.messages[0].prompt;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Marquill cannot read its lock file %1 (Permission denied).")
-                                    .arg(QDir::cleanPath(lockPath))))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("When no copy of Marquill runs from this folder, delete that file")));
-    EXPECT_FALSE(text.contains(QStringLiteral("already running")));
+        EXPECT_FALSE(startup.started) << c.what;
+        ASSERT_EQ(startup.messages.size(), 1) << c.what;
+        const QString& text = startup.messages[0].prompt;
+        const QString expected = QString(c.message)
+                                     .replace(QStringLiteral("{lock}"), QDir::cleanPath(lockPath))
+                                     .replace(QStringLiteral("{folder}"), QDir::cleanPath(folder));
+        EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.advice)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("already running"))) << c.what;
+    }
 }

@@ -13,6 +13,7 @@
 #include "mergedb/merge_state.h"
 #include "mergedb/merge_storage.h"
 #include "support/shown_windows.h"
+#include "support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -420,4 +421,34 @@ TEST_F(Link, AFailedInsertLeavesNoTextAndNoLink)
     QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
     EXPECT_EQ(FieldLinks(), QStringList({"102:Name"}));
     EXPECT_EQ(LinkedFile(), path);
+}
+
+// A database behind a folder the user may not enter is there all the same:
+// named with the reason, and its link kept.
+TEST_F(Link, ADatabaseThatCannotBeReachedKeepsItsLink)
+{
+    const QString good = Connected();
+    frmInsertField* dialog = ShowFields();
+    QTest::mouseClick(dialog->btnSelect[0], Qt::LeftButton);
+    QDir().mkpath(Path("shut"));
+    const QString shut = MakeDatabase("shut/customers.mdb", {{"Name"}}, {{"a"}});
+    QFile::setPermissions(Path("shut"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        AsOrdinaryUser ordinary;
+        struct stat status {};
+        if (::stat(QFile::encodeName(shut).constData(), &status) == 0)
+            GTEST_SKIP() << "folder modes do not apply to this user here";
+        connectDbFilename(shut);
+    }
+    frmDbNotFound* window = NotFoundWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Label1->text().startsWith("The database " + shut + " cannot be opened.\n"))
+        << window->Label1->text().toStdString();
+    EXPECT_TRUE(window->Label1->text().contains("cannot be reached (Permission denied)"))
+        << window->Label1->text().toStdString();
+    EXPECT_FALSE(window->Command1[1]->isVisible());
+    QTest::mouseClick(window->cmdClose, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(LinkedFile(), good);
+    EXPECT_EQ(FieldLinks(), QStringList({"101:Name"}));
 }

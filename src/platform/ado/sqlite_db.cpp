@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 namespace ADODB::Internal {
 
 // Marks files this layer created ("MQDB"); nothing depends on it but the
@@ -54,14 +59,20 @@ void Configure(sqlite3* db)
 
 std::shared_ptr<Database> Database::OpenExisting(const QString& path, bool readOnly)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    // A file behind a folder that may not be entered is there all the same;
+    // only a name that leads nowhere is missing.
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (!path.isEmpty() && errno != ENOENT && errno != ENOTDIR)
+            throw RuntimeError(Err::Unspecified, QStringLiteral("The file '%1' cannot be reached (%2).")
+                                                     .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         throw RuntimeError(Err::Unspecified, QStringLiteral("Could not find file '%1'.").arg(path));
-    if (info.isDir())
+    }
+    if (S_ISDIR(status.st_mode))
         throw RuntimeError(Err::Unspecified,
                            QStringLiteral("'%1' is a folder, not a database file.").arg(path));
     // Reading a named pipe or a device could wait for ever.
-    if (!info.isFile())
+    if (!S_ISREG(status.st_mode))
         throw RuntimeError(Err::Unspecified,
                            QStringLiteral("'%1' is not an ordinary file (it may be a named pipe or a device), so it "
                                           "cannot be a database.")
