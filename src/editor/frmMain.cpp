@@ -172,7 +172,10 @@ void frmMain::buildMenus()
         QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setEnabled(enabled);
+        // The menu itself is switched, not only its entry on the bar: a menu
+        // hands its own state to its entry whenever that state changes, as
+        // it does when the whole window is disabled and enabled again.
+        m->setEnabled(enabled);
         return m;
     };
     auto S = [](const char* text) { return QString::fromLatin1(text); };
@@ -309,7 +312,7 @@ void frmMain::buildMenus()
     mnuProp = new QMenu(S("Properties"), this);
     mnuProp->setObjectName(S("mnuProp"));
     mnuProp->menuAction()->setObjectName(S("mnuProp"));
-    mnuProp->menuAction()->setEnabled(false);
+    mnuProp->setEnabled(false);
     item(mnuProp, "mnuPropCut", S("Cut                 Ctrl-X"));
     item(mnuProp, "mnuPropCopy", S("Copy               Ctrl-C"));
     item(mnuProp, "mnuPropPaste", S("Paste              Ctrl-V"));
@@ -711,7 +714,7 @@ void frmMain::MenuEnable(bool enabled)
                                 mnuFilePrintPreview, mnuFilePrintCustom})
             action->setEnabled(enabled);
         for (QMenu* menu : {mnuEdit, mnuView, mnuLabel, mnuInsert, mnuLayout, mnuDraw, mnuFormat, mnuProp})
-            menu->menuAction()->setEnabled(enabled);
+            menu->setEnabled(enabled);
         Toolbar2->setEnabled(enabled);
         for (QComboBox* box : {Combo1, Combo2, Combo3})
             box->setEnabled(enabled);

@@ -114,6 +114,27 @@ TEST_F(Shell, MenuEnableSwitchesTheProjectCommandsOnly)
     EXPECT_FALSE(window.Toolbar2->isEnabled());
 }
 
+TEST_F(Shell, ADialogsDisablingLeavesEveryMenuAsItWas)
+{
+    frmMain window;
+    window.show();
+    const auto menuStates = [&] {
+        QStringList states;
+        for (const QMenu* menu : window.findChildren<QMenu*>())
+            states.append(menu->objectName() + (menu->menuAction()->isEnabled() ? "+" : "-"));
+        return states;
+    };
+    // Without a project, and with one.
+    for (const bool project : {false, true}) {
+        window.MenuEnable(project);
+        const QStringList before = menuStates();
+        EXPECT_EQ(before.contains(QStringLiteral("mnuEdit-")), !project);
+        window.setEnabled(false);
+        window.setEnabled(true);
+        EXPECT_EQ(menuStates(), before);
+    }
+}
+
 TEST_F(Shell, DatabaseAndFieldCommands)
 {
     frmMain window;
