@@ -24,8 +24,13 @@ frmProgressPrint::frmProgressPrint(QWidget* parent)
 void frmProgressPrint::Step()
 {
     constexpr qint64 FrameMs = 33;
+    const bool atEnd = ProgressBar1->value() + 1 >= ProgressBar1->maximum();
+    const bool paint = atEnd || !m_sincePainted.isValid() || m_sincePainted.elapsed() >= FrameMs;
+    // The bar repaints itself at once whenever the length it shows changes;
+    // between frames it only counts.
+    ProgressBar1->setUpdatesEnabled(paint);
     ProgressBar1->setValue(ProgressBar1->value() + 1);
-    if (m_sincePainted.isValid() && m_sincePainted.elapsed() < FrameMs && ProgressBar1->value() < ProgressBar1->maximum())
+    if (!paint)
         return;
     repaint();
     m_sincePainted.start();

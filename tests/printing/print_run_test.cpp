@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QTabBar>
@@ -553,6 +555,38 @@ TEST_F(PrintRunTest, TheProgressWindowCountsTheLabels)
     progress.Step();
     progress.Step();
     EXPECT_EQ(progress.ProgressBar1->value(), 2);
+
+    // A run of many labels repaints the bar about 30 times a second, not for
+    // every label, and paints its end.
+    struct PaintCount : QObject {
+        int paints = 0;
+        int lastPainted = -1;
+        QProgressBar* bar = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                lastPainted = bar->value();
+            }
+            return false;
+        }
+    } count;
+    frmProgressPrint shown;
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    count.bar = shown.ProgressBar1;
+    shown.ProgressBar1->installEventFilter(&count);
+    shown.ProgressBar1->setRange(0, 20000);
+    QElapsedTimer clock;
+    clock.start();
+    for (int label = 0; label < 20000; ++label)
+        shown.Step();
+    const double seconds = clock.elapsed() / 1000.0;
+    EXPECT_EQ(shown.ProgressBar1->value(), 20000);
+    EXPECT_EQ(count.lastPainted, 20000);
+    // Each frame paints the bar at most twice: for its new value, and with
+    // the window.
+    EXPECT_LE(count.paints, 2 * (2 + int(seconds * 31))) << seconds << " s";
 }
 
 // A printer that fails is reported once under the run's name, the run ends
