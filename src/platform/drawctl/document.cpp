@@ -375,26 +375,17 @@ void collectIds(const ObjectData& object, QList<ObjectId>& ids)
 }
 } // namespace
 
-QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& objects, bool keepIds,
-                                   const QString& label)
+QList<ObjectId> Document::PlaceAt(int position, const QList<ObjectData>& objects, const QString& label,
+                                  const std::function<bool(ObjectData&, QSet<ObjectId>&)>& ownIds)
 {
     position = std::clamp(position, 0, static_cast<int>(m_data.objects.size()));
     QList<QPair<int, ObjectData>> placed;
     QList<ObjectId> ids;
     QSet<ObjectId> taken;
-    for (ObjectData o : objects) {
-        QList<ObjectId> own;
-        collectIds(o, own);
-        bool free = keepIds;
-        for (ObjectId id : own)
-            free = free && id > 0 && !Find(id) && !taken.contains(id);
-        if (free) {
-            for (ObjectId id : own) {
-                taken.insert(id);
-                if (id >= m_data.nextId)
-                    m_data.nextId = id + 1;
-            }
-        } else {
+    for (const ObjectData& original : objects) {
+        ObjectData o = original;
+        if (!ownIds(o, taken)) {
+            o = original;
             Renumber(o);
             QList<ObjectId> fresh;
             collectIds(o, fresh);
@@ -410,41 +401,45 @@ QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& object
     return ids;
 }
 
+QList<ObjectId> Document::InsertAt(int position, const QList<ObjectData>& objects, bool keepIds,
+                                   const QString& label)
+{
+    return PlaceAt(position, objects, label, [&](ObjectData& o, QSet<ObjectId>& taken) {
+        QList<ObjectId> own;
+        collectIds(o, own);
+        bool free = keepIds;
+        for (ObjectId id : own)
+            free = free && id > 0 && !Find(id) && !taken.contains(id);
+        if (!free)
+            return false;
+        for (ObjectId id : own) {
+            taken.insert(id);
+            if (id >= m_data.nextId)
+                m_data.nextId = id + 1;
+        }
+        return true;
+    });
+}
+
 QList<ObjectId> Document::InsertOffsetCopies(int position, const QList<ObjectData>& objects, ObjectId idOffset,
                                              const QString& label)
 {
-    position = std::clamp(position, 0, static_cast<int>(m_data.objects.size()));
-    QList<QPair<int, ObjectData>> placed;
-    QList<ObjectId> ids;
-    QSet<ObjectId> taken;
-    const std::function<bool(ObjectData&)> raise = [&](ObjectData& o) {
-        if (o.id <= 0 || o.id > std::numeric_limits<ObjectId>::max() - idOffset)
-            return false;
-        o.id += idOffset;
-        if (Find(o.id) || taken.contains(o.id))
-            return false;
-        taken.insert(o.id);
-        return std::all_of(o.children.begin(), o.children.end(), raise);
-    };
-    for (const ObjectData& original : objects) {
-        ObjectData o = original;
+    return PlaceAt(position, objects, label, [&](ObjectData& o, QSet<ObjectId>& taken) {
         const QSet<ObjectId> before = taken;
-        if (!raise(o)) {
-            taken = before;
-            o = original;
-            Renumber(o);
-            QList<ObjectId> fresh;
-            collectIds(o, fresh);
-            for (ObjectId id : fresh)
-                taken.insert(id);
-        }
-        Normalise(o);
-        ids.append(o.id);
-        placed.append({position++, o});
-    }
-    if (!placed.isEmpty())
-        Push(new InsertCommand(*this, placed, label));
-    return ids;
+        const std::function<bool(ObjectData&)> raise = [&](ObjectData& part) {
+            if (part.id <= 0 || part.id > std::numeric_limits<ObjectId>::max() - idOffset)
+                return false;
+            part.id += idOffset;
+            if (Find(part.id) || taken.contains(part.id))
+                return false;
+            taken.insert(part.id);
+            return std::all_of(part.children.begin(), part.children.end(), raise);
+        };
+        if (raise(o))
+            return true;
+        taken = before;
+        return false;
+    });
 }
 
 void Document::Remove(const QList<ObjectId>& ids, const QString& label)

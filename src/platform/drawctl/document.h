@@ -12,6 +12,7 @@
 #include "drawctl/object_data.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSizeF>
 #include <QUndoStack>
 #include <functional>
@@ -178,6 +179,11 @@ private:
     static constexpr int UndoLimit = 200;
     // Onto the undo stack, or made at once when the drawing records no history.
     void Push(QUndoCommand* step);
+    // Puts objects in from position on as one step. ownIds says whether an
+    // object (its members included) may have the ids it gives it, noting
+    // them in taken; the others are numbered by the drawing.
+    QList<ObjectId> PlaceAt(int position, const QList<ObjectData>& objects, const QString& label,
+                            const std::function<bool(ObjectData&, QSet<ObjectId>&)>& ownIds);
     ObjectId TakeId();
     void Renumber(ObjectData& object);
     void Normalise(ObjectData& object) const;
