@@ -193,6 +193,46 @@ TEST_F(InsertCommands, DateTextCircledTextBarcodeAndPictureGoOnTheMaster)
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+TEST_F(InsertCommands, AfterAPictureOverAnotherDeleteTakesWhatIsShownSelected)
+{
+    const auto insertPicture = [&](const char* name, QColor colour) {
+        const QString path = app.file(QString::fromLatin1(name));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        prompts.fileAnswers.enqueue(path);
+        tool("addImage")->trigger();
+        return master().ItemById(MainModule::lngNewObjId);
+    };
+    const auto ids = [&] {
+        QList<int32_t> out;
+        for (int i = 1; i <= master().Count(); ++i)
+            out.append(master().Item(i).ObjectId());
+        return out;
+    };
+    const DrawObject first = insertPicture("first.bmp", Qt::blue);
+    QTest::mouseClick(Viewport(window->DrawCtl2), Qt::LeftButton, {}, PointOf(window->DrawCtl2, first));
+    ASSERT_EQ(window->DrawCtl2->document().Selection(), QList<drawctl::ObjectId>{first.ObjectId()});
+
+    // The second picture covers the first: no marks stay on the hidden one,
+    // and Delete takes nothing.
+    const DrawObject second = insertPicture("second.bmp", Qt::red);
+    const int32_t firstId = first.ObjectId();
+    const int32_t secondId = second.ObjectId();
+    EXPECT_TRUE(window->DrawCtl2->document().Selection().isEmpty());
+    QTest::keyClick(Viewport(window->DrawCtl2), Qt::Key_Delete);
+    EXPECT_TRUE(ids().contains(firstId));
+    EXPECT_TRUE(ids().contains(secondId));
+
+    // A click selects the picture on top, and Delete takes that one.
+    QTest::mouseClick(Viewport(window->DrawCtl2), Qt::LeftButton, {}, PointOf(window->DrawCtl2, second));
+    ASSERT_EQ(window->DrawCtl2->document().Selection(), QList<drawctl::ObjectId>{second.ObjectId()});
+    QTest::keyClick(Viewport(window->DrawCtl2), Qt::Key_Delete);
+    EXPECT_TRUE(ids().contains(firstId));
+    EXPECT_FALSE(ids().contains(secondId));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST_F(InsertCommands, TextAndPicturesGoOnTheLabelShown)
 {
     action("mnuViewLabelNext")->trigger();

@@ -239,6 +239,15 @@ TEST_F(WindowOwners, EscapeOnAnyDialogGivesTheMainWindowBack)
     EXPECT_TRUE(window->isEnabled()) << "Escape on the start screen";
     EXPECT_TRUE(action("mnuFileOpen")->isEnabled());
 
+    // Insert Field, with a merge database connected.
+    MergeDb::connectDbFilename(MakeMergeDatabase(QStringLiteral("people.mdb"), {"Name"}, {{"Ada"}}));
+    ASSERT_TRUE(action("mnuDbInsertField")->isEnabled());
+    const CameUp fields = OpenAndClose([&] { action("mnuDbInsertField")->trigger(); });
+    EXPECT_EQ(fields.name, QStringLiteral("frmInsertField"));
+    EXPECT_EQ(fields.owner, mainWindow());
+    EXPECT_FALSE(fields.mainWindowEnabled);
+    EXPECT_TRUE(window->isEnabled());
+
     // The new-project dialogs close the open project first (answered OK).
     // This application folder has no product list: the blank-label dialog
     // reports it and stays, with the main window enabled by the report.
