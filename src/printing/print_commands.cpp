@@ -1,4 +1,5 @@
 #include "printing/print_commands.h"
+#include "core/window_owner.h"
 #include "core/error_handler.h"
 #include "printing/frmPageCustom.h"
 #include "printing/frmPrint.h"
@@ -54,7 +55,7 @@ void UnloadPrintDialog()
 void PrintSetup(printctl::PrintCtl& printControl)
 {
     Guarded(QStringLiteral("mnuFilePrintSetup_Click"), ErrorOrigin::MainWindow,
-            [&] { printControl.PrinterSetupDialog(); });
+            [&] { printControl.PrinterSetupDialog(WindowOwner::Current()); });
 }
 
 frmPageCustom* PageCustom(printctl::PrintCtl& printControl, QWidget* mainWindow)
