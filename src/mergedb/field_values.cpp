@@ -35,15 +35,17 @@ QStringList Distinct(const QStringList& patterns)
 
 // The forms a date is read in, for the user's locale: the stored form, then
 // the locale's dates (with and without a time) and times. Taken apart once
-// per locale.
+// per locale; the cache is kept for the locale itself, not its name, as
+// locales of one language can share a short name ("C" and "en_US" are both
+// "en").
 const std::vector<DatePattern>& DatePatterns()
 {
-    static QString localeName;
+    static std::optional<QLocale> patternsLocale;
     static std::vector<DatePattern> patterns;
     const QLocale locale;
-    if (!patterns.empty() && localeName == locale.bcp47Name())
+    if (patternsLocale == locale)
         return patterns;
-    localeName = locale.bcp47Name();
+    patternsLocale = locale;
     patterns.clear();
     for (const char* stored : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"})
         patterns.emplace_back(QString::fromLatin1(stored), locale);
@@ -66,7 +68,7 @@ const std::vector<DatePattern>& DatePatterns()
 // a table's values are read and written thousands at a time, and every
 // question put to the system's locale takes a lock and a lookup.
 struct NumberConventions {
-    QString localeName;
+    std::optional<QLocale> locale;
     QString currencySymbol;
     QChar decimalPoint;
     // Digits 0-9, "-" and "+" for the signs, "e" for the exponent and a
@@ -79,10 +81,9 @@ const NumberConventions& Conventions()
 {
     static NumberConventions conventions;
     const QLocale locale;
-    const QString name = locale.bcp47Name();
-    if (!conventions.localeName.isEmpty() && conventions.localeName == name)
+    if (conventions.locale == locale)
         return conventions;
-    conventions.localeName = name;
+    conventions.locale = locale;
     conventions.currencySymbol = locale.currencySymbol();
     const QString point = locale.decimalPoint();
     conventions.decimalPoint = point.size() == 1 ? point.front() : QChar();
@@ -314,12 +315,12 @@ std::optional<QDateTime> ReadDate(const QString& raw)
 QString DateText(const QDateTime& moment)
 {
     // The patterns, worked out once per locale.
-    static QString localeName;
+    static std::optional<QLocale> patternsLocale;
     static NumericPattern datePattern;
     static NumericPattern clockPattern;
     const QLocale locale;
-    if (localeName != locale.bcp47Name() || localeName.isEmpty()) {
-        localeName = locale.bcp47Name();
+    if (patternsLocale != locale) {
+        patternsLocale = locale;
         datePattern = NumericPattern(WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)), locale);
         clockPattern = NumericPattern(Runtime::LongTimePattern(locale), locale);
     }

@@ -179,3 +179,22 @@ TEST_F(FieldValues, DatesLoadInTheLocalesOwnPattern)
         }
     }
 }
+
+// The forms follow the locale when it changes, also between locales of one
+// language ("C" and "en_US" share the short name "en").
+TEST_F(FieldValues, FormsFollowAChangeBetweenLocalesOfOneLanguage)
+{
+    const QDateTime moment(QDate(2024, 5, 17), QTime(9, 30));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(DateText(moment), "17 May 2024 09:30:00");
+    EXPECT_EQ(ReadDate("17 May 2024 09:30:00"), moment);
+    EXPECT_EQ(LoadedText(QVariant(1234.5)), "1234.5");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(DateText(moment), "5/17/2024 9:30:00 AM");
+    EXPECT_EQ(ReadDate("5/17/2024 9:30:00 AM"), moment);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(LoadedText(QVariant(1234.5)), "1234,5");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(LoadedText(QVariant(1234.5)), "1234.5");
+    EXPECT_EQ(ReadNumber("12,25"), std::nullopt);
+}
