@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -72,7 +74,7 @@ PrivateCups::PrivateCups() : m_dir(QDir::tempPath() + QStringLiteral("/mq-cups-X
         m_failure = QStringLiteral("cupsd does not start: ") + m_daemon.errorString();
         return;
     }
-    qputenv("CUPS_SERVER", QFile::encodeName(socket()));
+    UseServer();
     const QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {
         if (m_daemon.state() != QProcess::Running) {
@@ -100,6 +102,13 @@ PrivateCups::~PrivateCups()
 QString PrivateCups::socket() const
 {
     return m_dir.filePath(QStringLiteral("run/cups.sock"));
+}
+
+void PrivateCups::UseServer() const
+{
+    qputenv("CUPS_SERVER", QFile::encodeName(socket()));
+    // Forgets the server libcups read before and closes its connection.
+    cupsSetServer(nullptr);
 }
 
 QString PrivateCups::run(const QString& program, const QStringList& arguments, bool* ok) const

@@ -4,9 +4,11 @@
 // PDF files through cups-pdf. Nothing of the machine's own print server is
 // used or changed.
 //
-// libcups reads CUPS_SERVER once, when a process first asks for printers, so
-// a test starts its server (which sets CUPS_SERVER) before anything in the
-// process looks up printers.
+// libcups reads CUPS_SERVER once, when a process first asks for printers, and
+// keeps the server and its connection: a test starts its server (which sets
+// CUPS_SERVER) before anything in the process looks up printers, and a server
+// started later in the same process (a repeated suite) is pointed at with
+// UseServer().
 
 #include <QFile>
 #include <QProcess>
@@ -24,6 +26,9 @@ public:
 
     QString failed() const { return m_failure; }
     QString socket() const;
+    // Points CUPS_SERVER and libcups, which keeps the server it first read,
+    // at this server.
+    void UseServer() const;
 
     // Adds an enabled queue that prints into PDF files; false on failure.
     bool addPdfQueue(const QString& name);
@@ -76,6 +81,6 @@ protected:
     {
         Base::SetUp();
         ASSERT_EQ(SuiteCups::Failure(), QString()) << SuiteCups::Failure().toStdString();
-        qputenv("CUPS_SERVER", QFile::encodeName(SuiteCups::Server().socket()));
+        SuiteCups::Server().UseServer();
     }
 };
