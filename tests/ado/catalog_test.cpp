@@ -79,10 +79,12 @@ TEST_F(CatalogTest, AMergeTableReadsBackWithItsTypesSizesAndPrecisions)
         Field field = rs.Fields()[i + 1];
         EXPECT_EQ(field.Name(), f.name);
         EXPECT_EQ(field.Type(), f.type) << f.name.toStdString();
-        if (f.type == adVarWChar)
+        if (f.type == adVarWChar) {
             EXPECT_EQ(field.DefinedSize(), f.size);
-        if (f.type == adCurrency)
+        }
+        if (f.type == adCurrency) {
             EXPECT_EQ(field.Precision(), f.decimals);
+        }
     }
 
     // As the catalog reads it: the same, with the property and the index.

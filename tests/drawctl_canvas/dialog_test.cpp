@@ -35,8 +35,9 @@ bool WhileOpen(const std::function<bool()>& open, const Driver& drive, const QSt
             return;
         driven = true;
         poll.stop();
-        if (!expectedName.isEmpty())
+        if (!expectedName.isEmpty()) {
             EXPECT_EQ(dialog->objectName(), expectedName);
+        }
         drive(*dialog);
     });
     poll.start();

@@ -155,8 +155,9 @@ TEST_F(HiddenControls, TheKeysOfAnOpenMenuNeverReachItsHiddenEntries)
         for (QAction* a : menu->actions())
             if (!a->isVisible() && !a->text().isEmpty()) {
                 QTest::keyClick(menu, a->text().at(0).toLower().toLatin1());
-                if (QMenu* sub = a->menu())
+                if (QMenu* sub = a->menu()) {
                     EXPECT_FALSE(sub->isVisible()) << a->objectName().toStdString();
+                }
             }
         menu->close();
     }

@@ -48,8 +48,9 @@ TEST(ShippedTemplates, EveryProductsLabelsLieOnAnA4SheetWithoutOverlapping)
         EXPECT_GE(spaceRow, 0);
         const QString size = product.text("size");
         if (size.contains(QStringLiteral("round")) || size.contains(QStringLiteral("square")) ||
-            size.contains(QStringLiteral("disc")))
+            size.contains(QStringLiteral("disc"))) {
             EXPECT_EQ(w, h) << size.toStdString();
+        }
         // Columns times the pitch, less the last gap, and the offsets fit the paper.
         EXPECT_LE(product.number("offsetcol") + columns * (w + spaceCol) - spaceCol, A4Width + Tolerance);
         EXPECT_LE(product.number("offsetrow") + rows * (h + spaceRow) - spaceRow, A4Height + Tolerance);

@@ -59,8 +59,9 @@ TEST_F(TemplateDialog, LayoutOptionsFollowTheShapeOfTheLabel)
             EXPECT_EQ(dialog->optLayout[i]->isEnabled(), c.optionsEnabled);
             EXPECT_EQ(dialog->imgLayout[i]->isVisible(), c.optionsEnabled);
         }
-        if (c.optionsEnabled)
+        if (c.optionsEnabled) {
             EXPECT_TRUE(dialog->optLayout[c.chosen]->isChecked());
+        }
         EXPECT_FALSE(blLandscape);
         EXPECT_EQ(MainModule::sheetLayout.strLabelCode, QString::fromLatin1(c.code));
     }

@@ -142,8 +142,9 @@ void PrintRunTest::OpenProject(const QList<PageSpec>& pages, const SheetSpec& sh
 void PrintRunTest::OpenInWindow(const QString& path)
 {
     // A project still open in an earlier window goes first, unasked.
-    if (window && MainModule::blProjectOpen)
+    if (window && MainModule::blProjectOpen) {
         ASSERT_TRUE(window->closeProject(0));
+    }
     window = std::make_unique<frmMain>();
     window->show();
     window->PrintCtl1->setPdfFileName(pdfFile());

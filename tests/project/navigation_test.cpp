@@ -173,8 +173,9 @@ TEST_F(Navigation, WheelAndArrowKeysOnTheTabsMoveAsAClickDoes)
         EXPECT_EQ(window->txtPageId->text(), QString::number(shown - 1));
         EXPECT_EQ(window->DrawCtl2->isVisible(), shown == 1);
         const QStringList own[] = {{}, {"one"}, {"two"}, {"three"}};
-        if (shown > 1)
+        if (shown > 1) {
             EXPECT_EQ(ownTexts(window->DrawCtl1), own[shown - 1]);
+        }
     };
     struct Step {
         const char* what;
