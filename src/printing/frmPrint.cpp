@@ -462,6 +462,14 @@ void frmPrint::computeUserPrintDetail()
 void frmPrint::btnOK_Click(int index)
 {
     const bool print = index == 0;
+    // A box out of range is refused over the dialog, which stays up for the
+    // user to mend it.
+    if (print) {
+        if (const QString problem = RangeProblem(); !problem.isEmpty()) {
+            Prompts::MsgBox(problem, Prompts::vbExclamation);
+            return;
+        }
+    }
     bool mendSettings = false;
     hide();
     // Reported as the main window's procedures are: the canvases that

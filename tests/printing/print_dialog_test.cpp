@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include "support/shown_windows.h"
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -279,8 +280,16 @@ TEST_F(PrintDialogTest, ABoxBeyondItsRangeIsRefusedNamingTheBoxAndItsRange)
         {false, true, Copies, QStringLiteral("3277"), copies.arg(3276)},
         {false, false, StartPosition, QStringLiteral("1e400"), positions},
     };
+    // The message comes up over the dialog, which stays where it is.
+    // (Held by the fixture's prompts beyond this test's end.)
+    const auto up = std::make_shared<QList<bool>>();
+    QList<bool>& dialogUp = *up;
+    prompts.whileShown = [up](const ShownMessage&) {
+        up->append(frmPrint::Loaded() && frmPrint::Loaded()->isVisible());
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("box %1 holding %2").arg(int(c.box)).arg(c.text).toStdString());
+        dialogUp.clear();
         MergeDb::blDbConnected = c.merge;
         frmPrint& d = Open();
         if (c.merge && d.Check1->isChecked())
@@ -305,6 +314,7 @@ TEST_F(PrintDialogTest, ABoxBeyondItsRangeIsRefusedNamingTheBoxAndItsRange)
         EXPECT_EQ(window->Previewing->Window(), nullptr);
         EXPECT_EQ(frmPrint::Loaded(), &d);
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dialogUp, QList<bool>({true, true}));
         EXPECT_EQ(settings().intStartRecord, before.intStartRecord);
         EXPECT_EQ(settings().intEndRecord, before.intEndRecord);
         EXPECT_EQ(settings().intCopies, before.intCopies);

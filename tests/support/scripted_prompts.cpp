@@ -19,6 +19,8 @@ ScriptedPrompts::~ScriptedPrompts()
 int ScriptedPrompts::MsgBox(const QString& prompt, int style, const QString& title)
 {
     messages.append({prompt, style, title});
+    if (whileShown)
+        whileShown(messages.last());
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
     switch (style & 0x7) {

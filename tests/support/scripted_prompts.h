@@ -8,6 +8,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 struct ShownMessage {
     QString prompt;
@@ -32,6 +33,8 @@ public:
 
     // What was shown.
     QList<ShownMessage> messages;
+    // Called with each message box while it would be up, before it is answered.
+    std::function<void(const ShownMessage&)> whileShown;
     QStringList fileCaptions;
     QStringList fileFolders;   // the folder each file dialog started in
     QStringList fileFilters;
