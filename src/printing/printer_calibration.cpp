@@ -95,12 +95,13 @@ QString protectedText(const QString& path)
     return QStringLiteral("The printer calibration file \"%1\" is write-protected").arg(QDir::toNativeSeparators(path));
 }
 
-// What is wrong with the settings that `reason` says could not be read.
-QString unreadableText(const QString& reason)
+// What is wrong with the settings that `reason` says could not be read;
+// `missing` is whether the file was there when they were read.
+QString unreadableText(const QString& reason, bool missing)
 {
     const QString path = appFile("marquill.ini");
     const QString file = QStringLiteral("The printer calibration file \"%1\"").arg(QDir::toNativeSeparators(path));
-    if (!QFileInfo::exists(path))
+    if (missing)
         return file + QStringLiteral(" is missing.");
     return file + QStringLiteral(" cannot be read: ") + reason;
 }
@@ -147,7 +148,8 @@ void LoadCalibration(const QString& printerName, const Boxes& boxes)
     QString unreadable;
     const std::unique_ptr<CalibrationTable> calibration = openReadable(appFile("marquill.ini"), unreadable);
     if (!calibration) {
-        Prompts::MsgBox(unreadableText(unreadable) + QStringLiteral(" The labels are placed without corrections; "
+        Prompts::MsgBox(unreadableText(unreadable, !QFileInfo::exists(appFile("marquill.ini"))) +
+                            QStringLiteral(" The labels are placed without corrections; "
                                                                     "Page Custom makes the file anew."),
                         Prompts::vbExclamation);
     } else if (calibration->findPrinter(printerName)) {
@@ -211,6 +213,7 @@ void SyncCalibration(const QStringList& printerList)
 
     Runtime::FileCopy(appFile("labelblnk.ini"), scratchPath);
     QString unreadable;
+    const bool missing = !QFileInfo::exists(settingsPath);
     {
         // Settings that cannot be read hold no rows to keep: the rebuild
         // makes them anew, every printer with zero corrections.
@@ -250,7 +253,7 @@ void SyncCalibration(const QStringList& printerList)
     Runtime::SafeFileWriter::CopyFile(scratchPath, settingsPath);
     removeScratch(scratchPath);
     if (!unreadable.isEmpty())
-        Prompts::MsgBox(unreadableText(unreadable) + QStringLiteral(" It has been made anew from \"labelblnk.ini\", "
+        Prompts::MsgBox(unreadableText(unreadable, missing) + QStringLiteral(" It has been made anew from \"labelblnk.ini\", "
                                                                     "with no corrections for any printer."),
                         Prompts::vbExclamation);
 }

@@ -186,6 +186,10 @@ TEST_F(CalibrationTest, TheRebuildMakesLostSettingsAnew)
         EXPECT_TRUE(prompts.messages[0].prompt.endsWith(
             QStringLiteral("It has been made anew from \"labelblnk.ini\", with no corrections for any printer.")))
             << prompts.messages[0].prompt.toStdString();
+        // A missing file is called missing, not one that could not be read.
+        const QString missing = QStringLiteral("The printer calibration file \"%1\" is missing. ").arg(settingsPath());
+        EXPECT_EQ(prompts.messages[0].prompt.startsWith(missing), lost.name == std::string("missing"))
+            << prompts.messages[0].prompt.toStdString();
         EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("labeltmp.ini"))));
         EXPECT_TRUE(rows(QStringLiteral("labelblnk.ini")).isEmpty());
     }
