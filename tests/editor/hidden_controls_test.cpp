@@ -55,9 +55,7 @@ QStringList HiddenStops(QWidget* window, int* stops)
 struct HiddenControls : OpenWindowTest {
     void SetUp() override
     {
-        for (const char* name : {"marquill.ini", "labelblnk.ini"})
-            Runtime::FileCopy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name),
-                              app.file(QString::fromLatin1(name)));
+        CopySettingsDatabases(app);
         OpenProject(QStringLiteral("hidden.lbl"), {{{"Shop"}}, {{"one"}}});
     }
     void TearDown() override

@@ -29,12 +29,6 @@ void PrintTo(const CalibrationRow& row, std::ostream* out)
         *out << ' ' << v;
 }
 
-void CopySettingsDatabases(const TempAppDir& app)
-{
-    for (const char* name : {"marquill.ini", "labelblnk.ini"})
-        QFile::copy(QStringLiteral(MARQUILL_APP_DIR "/") + QString::fromLatin1(name), app.file(QString::fromLatin1(name)));
-}
-
 void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows)
 {
     Table table(path);

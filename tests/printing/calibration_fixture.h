@@ -2,6 +2,7 @@
 // A fresh application folder with the settings databases the build makes,
 // and ways to put rows in and read them back.
 
+#include "support/project_fixture.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_app_dir.h"
 
@@ -21,10 +22,6 @@ struct CalibrationRow {
 };
 
 void PrintTo(const CalibrationRow& row, std::ostream* out);
-
-// Copies the settings databases the build makes ("marquill.ini" and
-// "labelblnk.ini") into the application folder.
-void CopySettingsDatabases(const TempAppDir& app);
 // Appends rows to the Calibrate table of the settings database `path`.
 void AddCalibrationRows(const QString& path, const QList<CalibrationRow>& rows);
 

@@ -19,6 +19,15 @@ ProjectAppDir::ProjectAppDir()
     QDir().mkpath(file(QStringLiteral("temp")));
 }
 
+void CopySettingsDatabases(const TempAppDir& app)
+{
+    // From the blank, which the program only reads: a copy of the program
+    // started from the build folder writes its own marquill.ini there.
+    const QString blank = QStringLiteral(MARQUILL_APP_DIR "/labelblnk.ini");
+    for (const char* name : {"marquill.ini", "labelblnk.ini"})
+        Runtime::FileCopy(blank, app.file(QString::fromLatin1(name)));
+}
+
 namespace {
 
 QByteArray drawingOf(const PageSpec& page)

@@ -24,6 +24,10 @@ public:
     ProjectAppDir();
 };
 
+// Copies the printer settings databases ("marquill.ini" and "labelblnk.ini")
+// into the application folder, both as shipped, without rows.
+void CopySettingsDatabases(const TempAppDir& app);
+
 // Writes a project file with the given pages (the first is the master).
 void WriteProject(const QString& path, const QList<PageSpec>& pages, const QString& labelCode = "QV221");
 
