@@ -163,6 +163,33 @@ TEST_F(MasterCopies, CopiedFromALabelAMasterObjectPastesAsTheMastersOwn)
     EXPECT_EQ(Outline(masterView()), (QStringList{"Master text", "shape"}));
 }
 
+TEST_F(MasterCopies, ABandCopiedOnALabelPastesWholeOnTheMasterAndTheLabel)
+{
+    // The label's own objects are numbered from 1, as the master's are: copied
+    // together, a master object and one of the label's can bring the same id.
+    OpenProject(QStringLiteral("band.lbl"), {{{"Master text"}}, {{"Own", "Two"}}});
+    showNextLabel();
+    ASSERT_EQ(labelView()->document().Objects().at(0).id - (1 << 30),
+              labelView()->document().Objects().at(1).id);
+    select(labelView(), {2, 3});
+    action("mnuLayoutGroup")->trigger();
+    bandOverThePage(labelView());
+    action("mnuEditCopy")->trigger();
+
+    showMaster();
+    action("mnuEditPaste")->trigger();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_EQ(Outline(masterView()), (QStringList{"Master text", "Master text", "group(Own,Two)"}));
+    action("mnuEditUndo")->trigger();
+    EXPECT_EQ(Outline(masterView()), QStringList{"Master text"});
+
+    showNextLabel();
+    action("mnuEditPaste")->trigger();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    EXPECT_EQ(Outline(labelView()),
+              (QStringList{"Master text*", "group(Own,Two)", "Master text", "group(Own,Two)"}));
+}
+
 TEST_F(MasterCopies, PastedOnALabelTheMastersObjectBecomesTheLabelsOwn)
 {
     OpenProject(QStringLiteral("own.lbl"), {{{"Master text"}}, {{"Own"}}});

@@ -639,6 +639,12 @@ void Document::CopySelection() const
             copied.append(m_clipboardSource ? m_clipboardSource(o) : o);
     if (copied.isEmpty())
         return;
+    // Pasting numbers the objects where they land; on the clipboard they
+    // only need telling apart. An object the clipboard source takes from
+    // another drawing can bring an id that one of this drawing's has too.
+    ObjectId next = 1;
+    for (ObjectData& o : copied)
+        ApplyDeep(o, [&next](ObjectData& part) { part.id = next++; });
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(ClipboardMimeType), EncodeObjects(copied));
     QGuiApplication::clipboard()->setMimeData(mime);
