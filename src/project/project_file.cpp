@@ -343,9 +343,21 @@ void LabelProject::applyOrientation()
         landscape = ReadLandscape(rs2.Fields());
         MainModule::blLandscape = landscape;
     }
+    // A label the user turned away from the shape of its sheet's labels is
+    // drawn turned: its page is as wide as the label is high, as the print
+    // run and the preview exchange the label's width and height for it, so
+    // all that is drawn on the page lands in the label's slot. A project
+    // saved so keeps its page as it is. The other canvases take the
+    // master's page size as the canvases are fitted.
     const ProjectControls& c = controls();
     for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
         canvas->ActivePage().setLandscape(landscape);
+    if (MainModule::blLandscapePreset && landscape) {
+        const drawctl::Page master = c.DrawCtl2->ActivePage();
+        const double width = master.Width();
+        master.setWidth(master.Height());
+        master.setHeight(width);
+    }
 }
 
 void LabelProject::fitCanvases()

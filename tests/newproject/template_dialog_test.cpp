@@ -7,6 +7,7 @@
 #include "drawctl/widgets/drawctl.h"
 #include "editor/frmMain.h"
 #include "project/frmNewTemplate.h"
+#include "project/label_project.h"
 #include "new_project_fixture.h"
 #include "support/shown_windows.h"
 
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -151,16 +153,57 @@ TEST_F(TemplateDialog, OpenStartsAnUnsavedProjectWithTheProductsSheetAndMaster)
         EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelW, c.width);
         EXPECT_DOUBLE_EQ(MainModule::sheetLayout.dblLabelH, c.height);
         EXPECT_EQ(window->TabStrip1->count(), 1);
-        drawctl::Page master = window->DrawCtl2->ActivePage();
-        EXPECT_DOUBLE_EQ(master.Width(), c.width);
-        EXPECT_DOUBLE_EQ(master.Height(), c.height);
-        EXPECT_EQ(master.Landscape(), c.landscape);
-        EXPECT_EQ(window->DrawCtl1->ActivePage().Landscape(), c.landscape);
+        // A turned label is drawn turned.
+        const double pageWidth = c.landscape ? c.height : c.width;
+        const double pageHeight = c.landscape ? c.width : c.height;
+        for (drawctl::DrawCtl* canvas : {window->DrawCtl2, window->DrawCtl1}) {
+            const drawctl::Page page = canvas->ActivePage();
+            EXPECT_DOUBLE_EQ(page.Width(), pageWidth);
+            EXPECT_DOUBLE_EQ(page.Height(), pageHeight);
+            EXPECT_EQ(page.Landscape(), c.landscape);
+        }
         EXPECT_EQ(MasterObjectIds(*window), QList<int>());
 
         ASSERT_TRUE(window->closeProject(0));
         window->setEnabled(false);
     }
+}
+
+// The page of a turned label stays turned through a new label, a save and
+// an Open; the saved project is not turned again.
+TEST_F(TemplateDialog, ATurnedLabelKeepsItsTurnedPageSavedAndOpenedAgain)
+{
+    QPointer<frmNewTemplate> dialog = show();
+    ChooseProduct(*dialog, QStringLiteral("QV214"));   // 99.1 x 38.1, chosen "Landscape"
+    click(dialog->optLayout[0]);
+    click(dialog->btnSelect[0]);
+    DeleteClosedWindows();
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    auto expectTurned = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (drawctl::DrawCtl* canvas : {window->DrawCtl1, window->DrawCtl2}) {
+            const drawctl::Page page = canvas->ActivePage();
+            EXPECT_DOUBLE_EQ(page.Width(), 38.1);
+            EXPECT_DOUBLE_EQ(page.Height(), 99.1);
+            EXPECT_TRUE(page.Landscape());
+        }
+    };
+    expectTurned("new");
+    window->btnMovePage[4]->click();   // New Label
+    expectTurned("on the new label");
+    window->btnMovePage[0]->click();   // First: the master
+    expectTurned("back on the master");
+
+    const QString target = app.file(QStringLiteral("turned.lbl"));
+    prompts.fileAnswers.enqueue(target);
+    ASSERT_EQ(window->Project->saveFile(), LabelProject::SaveResult::Saved);
+    ASSERT_TRUE(window->closeProject(0));
+    MainModule::blLandscapePreset = false;
+    window->Project->LoadLabelFile(target);
+    ASSERT_TRUE(MainModule::blProjectOpen);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
+    expectTurned("opened again");
+    EXPECT_EQ(window->TabStrip1->count(), 2);
 }
 
 TEST_F(TemplateDialog, TheDiscSheetsMasterCarriesTheGuidesThePrintRunLeavesOff)
