@@ -400,8 +400,12 @@ void LabelProject::finishLoading(const QString& strFileName)
     // started from.
     m_host.MenuFieldEnable(intCurSelectTab == 1);
     m_host.DrawEnable(true);
-    for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3})
+    for (drawctl::DrawCtl* canvas : {c.DrawCtl1, c.DrawCtl2, c.DrawCtl3}) {
+        // What the load set on the canvases (orientation, page size) is no
+        // step of the user's to undo.
+        canvas->document().UndoStack().clear();
         canvas->UpdateView();
+    }
     blModified = false;
     MainModule::SetScreenMousePointer(MainModule::varMousePointer);
 }

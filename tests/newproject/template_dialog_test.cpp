@@ -11,6 +11,7 @@
 #include "new_project_fixture.h"
 #include "support/shown_windows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,6 +190,11 @@ TEST_F(TemplateDialog, ATurnedLabelKeepsItsTurnedPageSavedAndOpenedAgain)
         }
     };
     expectTurned("new");
+    // The turn is part of the new project, not a step to undo.
+    QAction* undo = window->findChild<QAction*>(QStringLiteral("mnuEditUndo"));
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    expectTurned("after Undo");
     window->btnMovePage[4]->click();   // New Label
     expectTurned("on the new label");
     window->btnMovePage[0]->click();   // First: the master
