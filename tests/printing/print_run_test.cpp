@@ -311,6 +311,42 @@ TEST_F(PrintRunTest, TheDiscSheetLeavesOutObjectsOneAndThree)
     EXPECT_EQ(objects.ItemById(3).Text().Value(), QStringLiteral("X3"));
 }
 
+// The objects left off are the master's: a label's own objects 1 and 3,
+// composed beside them, print.
+TEST_F(PrintRunTest, TheDiscSheetKeepsALabelsOwnObjectsOneAndThree)
+{
+    const SheetSpec sheet = TwoByFive();
+    OpenProject({{{"X1", "X2", "X3", "X4"}}, {{"L1", "L2", "L3"}}}, sheet, QStringLiteral("QV212CD"));
+    const QPointF masterPlaces[] = {{2, 2}, {26, 2}, {2, 14}, {26, 14}};
+    const drawctl::Objects objects = master().ActivePage().Objects();
+    for (int id = 1; id <= 4; ++id) {
+        objects.ItemById(id).Text().Font().setSize(10);
+        objects.ItemById(id).PlaceAt(masterPlaces[id - 1].x(), masterPlaces[id - 1].y());
+    }
+    window->btnMovePage[2]->click();
+    const QPointF labelPlaces[] = {{14, 8}, {38, 8}, {38, 19}};
+    const drawctl::Objects own = window->DrawCtl1->ActivePage().Objects();
+    for (int id = 1; id <= 3; ++id) {
+        ASSERT_FALSE(own.ItemById(id).Protection().Locked());
+        own.ItemById(id).Text().Font().setSize(10);
+        own.ItemById(id).PlaceAt(labelPlaces[id - 1].x(), labelPlaces[id - 1].y());
+    }
+    PrintRunSettings s = MasterOnly(1);
+    s.intPrintMode = PrintRunSettings::CurrentLabel;
+    s.intFirstLabel = 1;
+    s.intLastLabel = 2;
+    Print(s);
+
+    const QImage page = RenderPdfPage(pdfFile(), 1, Dpi);
+    const QPointF at = SlotMm(sheet, 0).topLeft();
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(DarkBoxMm(page, Dpi, QRectF(at + masterPlaces[id - 1], QSizeF(10, 5))).isEmpty(), id == 1 || id == 3)
+            << "master object " << id;
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_FALSE(DarkBoxMm(page, Dpi, QRectF(at + labelPlaces[id - 1], QSizeF(10, 5))).isEmpty())
+            << "label object " << id;
+}
+
 // What a project prints is its own: a folder named like the codes of the
 // special sheets changes neither the printed page nor the preview.
 TEST_F(PrintRunTest, TheFolderOfAProjectChangesNothingItPrints)
