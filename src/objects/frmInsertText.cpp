@@ -140,6 +140,10 @@ void frmInsertText::Form_Load()
         Toolbar1_ButtonClick();
         ColorPicker1->setColor(color);
         ShowTextColor(color);
+        // The text is what the user comes to type: its box takes the keys,
+        // with the text selected so that typing replaces it.
+        Text1->setFocus();
+        Text1->selectAll();
         loaded = true;
     });
     // A text that cannot be edited (it has gone) was reported; the dialog

@@ -240,3 +240,20 @@ TEST_F(TextDialogTest, EditingATextThatHasGoneIsReportedAndCloses)
     EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains("frmInsertText.Form_Load: <<Error!!>> : "));
     EXPECT_TRUE(mainWindow.isEnabled());
 }
+
+// The keys go to the text box, its text selected: typing at once replaces
+// "Text1" or the edited text.
+TEST_F(TextDialogTest, TypingAtOnceReplacesTheText)
+{
+    const drawctl::DrawObject edited = Objects().AddText(QStringLiteral("Best before"), 10, 20);
+    for (const drawctl::ObjectId editId : {drawctl::ObjectId(0), edited.ObjectId()}) {
+        Open(editId ? QStringLiteral("edit") : QStringLiteral("add"), editId);
+        ASSERT_EQ(QApplication::focusWidget(), dialog->Text1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Typed"));
+        EXPECT_EQ(dialog->Text1->text(), "Typed");
+        Click(dialog->btnSelect[0]);
+    }
+    ASSERT_EQ(Objects().Count(), 2);
+    EXPECT_EQ(Objects().Item(1).Text().Value(), "Typed");
+    EXPECT_EQ(Objects().Item(2).Text().Value(), "Typed");
+}
