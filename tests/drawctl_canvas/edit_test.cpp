@@ -214,3 +214,53 @@ TEST(Clipboard, CopyOnOneCanvasAndPasteOnAnother)
     work.Paste();
     EXPECT_EQ(work.document().Objects().size(), 5);
 }
+
+// While the program has drawing switched off, the calls of one command (add
+// a text, then set its text, colour and font; or take one object away and
+// pin another) undo and redo as one step; a command that changes nothing
+// leaves no step, and a load in between starts the history afresh.
+TEST_F(EditTest, WhatTheProgramDoesWithDrawingOffIsOneUndoStep)
+{
+    Objects objects = canvas.ActivePage().Objects();
+    const DrawingSnapshot before = Snapshot(doc());
+    const int steps = doc().UndoStack().count();
+
+    canvas.setDrawingEnabled(false);
+    const DrawObject text = objects.AddText(QString(), 0, 0);
+    text.setText(QStringLiteral("Best before"));
+    text.Fill().setFillColor(0x0000C0);
+    text.Text().Font().setSize(12);
+    objects.ItemById(other).Delete();
+    objects.ItemById(rect).Protection().setPinned(true);
+    canvas.setDrawingEnabled(true);
+    const DrawingSnapshot after = Snapshot(doc());
+
+    EXPECT_EQ(doc().UndoStack().count(), steps + 1);
+    canvas.Undo();
+    EXPECT_TRUE(Snapshot(doc()) == before);
+    canvas.Redo();
+    EXPECT_TRUE(Snapshot(doc()) == after);
+
+    // Nothing changed: nothing to undo.
+    canvas.setDrawingEnabled(false);
+    canvas.setDrawingEnabled(true);
+    EXPECT_EQ(doc().UndoStack().count(), steps + 1);
+    canvas.Undo();
+    EXPECT_TRUE(Snapshot(doc()) == before);
+    canvas.Redo();
+
+    // A load while drawing is off: the changes after it are one step of
+    // their own.
+    const QByteArray stored = canvas.SaveToMemory();
+    canvas.setDrawingEnabled(false);
+    objects.ItemById(line).Delete();
+    canvas.LoadFromMemory(stored);
+    const DrawingSnapshot loaded = Snapshot(doc());
+    objects.ItemById(line).Delete();
+    objects.ItemById(rect).Delete();
+    canvas.setDrawingEnabled(true);
+    EXPECT_EQ(doc().UndoStack().count(), 1);
+    canvas.Undo();
+    EXPECT_TRUE(Snapshot(doc()) == loaded);
+    EXPECT_FALSE(doc().UndoStack().canUndo());
+}

@@ -237,11 +237,35 @@ Document::~Document() = default;
 void Document::Push(QUndoCommand* step)
 {
     if (m_recordsHistory) {
+        // The step's first change opens it on the stack, so an empty one
+        // leaves nothing to undo.
+        if (m_stepOpen && !InStep())
+            m_undo->beginMacro(step->text());
         m_undo->push(step);
         return;
     }
     step->redo();
     delete step;
+}
+
+bool Document::InStep() const
+{
+    // The stack is in the middle of a macro exactly when its last command
+    // is the open one: counted, not yet done, and not there to redo. A
+    // cleared stack has ended it.
+    return m_undo->count() == m_undo->index() + 1 && !m_undo->canRedo();
+}
+
+void Document::BeginStep()
+{
+    m_stepOpen = true;
+}
+
+void Document::EndStep()
+{
+    m_stepOpen = false;
+    if (InStep())
+        m_undo->endMacro();
 }
 
 void Document::SetRecordsHistory(bool on)
@@ -251,6 +275,9 @@ void Document::SetRecordsHistory(bool on)
 
 Document::Kept Document::SetAside()
 {
+    // The user's changes so far stay one step of their history.
+    if (InStep())
+        m_undo->endMacro();
     Kept kept;
     kept.data = m_data;
     kept.selection = m_selection;

@@ -119,6 +119,14 @@ public:
 
     QUndoStack& UndoStack() { return *m_undo; }
 
+    // A change the program makes of many calls (an insert command adding an
+    // object, then setting its text, font and colour) is one undo step for
+    // the user: the changes between BeginStep and EndStep undo and redo
+    // together. A step without changes leaves no trace; Load, SetAside and
+    // a cleared history end the step so far.
+    void BeginStep();
+    void EndStep();
+
     // A drawing the program works on for itself (a print run's copy of the
     // master, filled label by label) records no undo steps: each change is
     // made and nothing is kept to undo it.
@@ -179,6 +187,8 @@ private:
     static constexpr int UndoLimit = 200;
     // Onto the undo stack, or made at once when the drawing records no history.
     void Push(QUndoCommand* step);
+    // Whether the changes pushed now go into a step begun by Push.
+    bool InStep() const;
     // Puts objects in from position on as one step. ownIds says whether an
     // object (its members included) may have the ids it gives it, noting
     // them in taken; the others are numbered by the drawing.
@@ -194,6 +204,7 @@ private:
     QList<ObjectId> m_selection;
     std::unique_ptr<QUndoStack> m_undo;
     bool m_recordsHistory = true;
+    bool m_stepOpen = false;
     ClipboardSource m_clipboardSource;
 };
 

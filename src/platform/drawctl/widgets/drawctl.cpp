@@ -125,7 +125,18 @@ void DrawCtl::setRedrawEnabled(bool on)
         viewport()->update();
 }
 
-void DrawCtl::setDrawingEnabled(bool on) { m_drawingEnabled = on; }
+void DrawCtl::setDrawingEnabled(bool on)
+{
+    // The program switches drawing off while it makes one change of many
+    // calls: they are one undo step.
+    if (on == m_drawingEnabled)
+        return;
+    m_drawingEnabled = on;
+    if (on)
+        m_doc->EndStep();
+    else
+        m_doc->BeginStep();
+}
 
 void DrawCtl::Refresh()
 {
