@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace WindowOwner {
@@ -45,10 +46,40 @@ protected:
             Remember(widget);
         else if (event->type() == QEvent::EnabledChange && widget->isWindow())
             widget->isEnabled() ? GiveFocusBack(widget) : KeepEnabled(widget);
+        else if (event->type() == QEvent::WindowActivate && widget->isWindow() && !widget->isEnabled())
+            HandActivationOn(widget);
         return false;
     }
 
 private:
+    // A click on a window disabled for a dialog makes it active on many
+    // desktops, and the keys would go to a window that takes none: the
+    // dialog it waits for (the last one it owns that answers, down to that
+    // dialog's own) takes the activation.
+    static void HandActivationOn(QWidget* window)
+    {
+        QWidget* answering = nullptr;
+        for (QWidget* owner = window; owner;) {
+            QWidget* last = nullptr;
+            for (QObject* child : owner->children())
+                if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow() && w->isVisible() && w->isEnabled()
+                                                            && IsOwnedKind(w) && w->windowType() != Qt::Tool)
+                    last = w;
+            if (last)
+                answering = last;
+            owner = last;
+        }
+        if (!answering)
+            return;
+        QPointer<QWidget> target = answering;
+        QTimer::singleShot(0, target, [target] {
+            if (target && target->isVisible()) {
+                target->raise();
+                target->activateWindow();
+            }
+        });
+    }
+
     void Remember(QWidget* widget)
     {
         QWidget* window = widget->window();

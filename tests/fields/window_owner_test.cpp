@@ -287,3 +287,31 @@ TEST_F(WindowOwners, AfterADialogTheKeysGoBackToTheDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// A click on the main window while a dialog has it disabled activates it on
+// many desktops: the dialog takes the activation back, so the keys go to it.
+TEST_F(WindowOwners, ActivatingTheDisabledMainWindowActivatesItsDialog)
+{
+    action("mnuInsertText")->trigger();
+    QWidget* text = QApplication::activeModalWidget();
+    if (!text)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QStringLiteral("frmInsertText"))
+                text = w;
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(text));
+    ASSERT_FALSE(window->isEnabled());
+
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == text; }));
+    text->close();
+    DeleteClosedWindows();
+    EXPECT_TRUE(window->isEnabled());
+    // Enabled, the main window keeps an activation of its own.
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+} // namespace
