@@ -247,7 +247,7 @@ void frmPrint::Form_Load()
         Combo1->setCurrentIndex(entry);
         Combo1_Click(entry);
         strDefaultPrinter = Combo1->currentText();
-        Label1[5]->setText(QStringLiteral("Default Printer Ready"));
+        showPrinterStatus();
 
         // 3-4. Records with merge data, copies without.
         const bool merge = mergeDataInUse();
@@ -307,8 +307,21 @@ void frmPrint::Combo1_Click(int index)
     control.SelectPrinter(intPrinterIndex);
     Label1[6]->setText(control.PrinterLocation());
     Label1[7]->setText(control.PrinterType());
-    Label1[5]->setText(Combo1->itemText(index) == strDefaultPrinter ? QStringLiteral("Default Printer Ready")
-                                                                    : QStringLiteral("Ready"));
+    showPrinterStatus();
+}
+
+void frmPrint::showPrinterStatus()
+{
+    const bool isDefault = Combo1->currentText() == strDefaultPrinter;
+    QString refusal = m_run.PrintControl().PrinterRefusal();
+    if (refusal.isEmpty()) {
+        Label1[5]->setText(isDefault ? QStringLiteral("Default Printer Ready") : QStringLiteral("Ready"));
+        return;
+    }
+    // "it is not accepting jobs (reason)" reads as a status without its subject.
+    if (refusal.startsWith(QStringLiteral("it is ")))
+        refusal.remove(0, 6);
+    Label1[5]->setText(isDefault ? QStringLiteral("Default Printer, ") + refusal : refusal.left(1).toUpper() + refusal.mid(1));
 }
 
 void frmPrint::cmdProperties_Click()

@@ -102,6 +102,9 @@ private:
     // opens and on Cancel): a value no run can take is not reported here; the
     // settings it would give keep their values, and Print names it.
     void keepUserPrintDetail();
+    // Label1(5) for the printer chosen: default or not, and ready or why the
+    // print server will not take a job on it.
+    void showPrinterStatus();
     // The computing of GetUserPrintDetail; a failure passes to the caller.
     void computeUserPrintDetail();
     // Labels printed per record or per copy, by the option chosen.

@@ -43,6 +43,8 @@ void expectNear(const QRectF& actual, const QRectF& expected)
 
 TEST_F(PrintCtlTest, WithoutAPrintServerTheListHoldsThePdfPrinterAlone)
 {
+    // A home of its own: the user's documents folder may hold earlier runs.
+    const TemporaryHome home(dir.path(), false);
     PrintCtl control;
     ASSERT_EQ(control.PrinterCount(), 1);
     EXPECT_EQ(control.PrinterNameAt(1), QStringLiteral("PDF"));
@@ -67,12 +69,15 @@ TEST_F(PrintCtlTest, ByDefaultThePdfPrinterWritesMarquillPrintInTheDocumentsFold
     QByteArray first;
     for (const char* name : {"Marquill Print.pdf", "Marquill Print (2).pdf", "Marquill Print (3).pdf"}) {
         SCOPED_TRACE(name);
+        const QString next = file(QStringLiteral("Documents/") + QString::fromLatin1(name));
+        // Where the printer is, as the print dialog shows it: the file this run writes.
+        EXPECT_EQ(control.NextPdfFileName(), next);
+        EXPECT_EQ(control.PrinterLocation(), QDir::toNativeSeparators(next));
         control.StartDoc();
         control.PrintPicture(10.f, 10.f, 20, 20);
         control.EndRun();
-        const QString written = file(QStringLiteral("Documents/") + QString::fromLatin1(name));
-        EXPECT_EQ(control.WrittenPdfFileName(), written);
-        EXPECT_EQ(PdfPageCount(written), 1);
+        EXPECT_EQ(control.WrittenPdfFileName(), next);
+        EXPECT_EQ(PdfPageCount(next), 1);
         EXPECT_EQ(control.PdfFileName(), file("Documents/Marquill Print.pdf"));
         QFile firstFile(file("Documents/Marquill Print.pdf"));
         ASSERT_TRUE(firstFile.open(QIODevice::ReadOnly));
@@ -84,6 +89,7 @@ TEST_F(PrintCtlTest, ByDefaultThePdfPrinterWritesMarquillPrintInTheDocumentsFold
 
     // A file chosen for the printer is written under its own name, run after run.
     control.setPdfFileName(file("Documents/Marquill Print (2).pdf"));
+    EXPECT_EQ(control.PrinterLocation(), QDir::toNativeSeparators(file("Documents/Marquill Print (2).pdf")));
     control.StartDoc();
     control.PrintPicture(10.f, 10.f, 20, 20);
     control.EndRun();

@@ -124,6 +124,9 @@ TEST_F(PrintRunCupsTest, AQueueThatRejectsJobsEndsTheRunWithAMessageNamingIt)
     ASSERT_GE(spare, 0);
     d->Combo1->setCurrentIndex(spare);
     d->Combo1_Click(spare);
+    // The dialog says so before the user tries.
+    EXPECT_TRUE(d->Label1[5]->text().startsWith(QStringLiteral("Not accepting jobs")))
+        << d->Label1[5]->text().toStdString();
     d->Text2[2]->setText(QStringLiteral("12"));
     QTest::mouseClick(d->btnOK[0], Qt::LeftButton);
 

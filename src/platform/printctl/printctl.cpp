@@ -1,4 +1,5 @@
 #include "printctl/printctl.h"
+#include "printctl/cups_queue.h"
 #include "printctl/print_output.h"
 #include "runtime/runtime_error.h"
 
@@ -116,8 +117,18 @@ QString PrintCtl::CurrentPrinterName() const
 QString PrintCtl::PrinterLocation() const
 {
     if (m_current.pdf)
-        return QDir::toNativeSeparators(m_pdfFileName);
+        return QDir::toNativeSeparators(NextPdfFileName());
     return QPrinterInfo::printerInfo(m_current.name).location();
+}
+
+QString PrintCtl::PrinterRefusal() const
+{
+    return m_current.pdf ? QString() : Internal::QueueRefusal(m_current.name);
+}
+
+QString PrintCtl::NextPdfFileName() const
+{
+    return m_pdfFileChosen ? m_pdfFileName : firstFreeName(m_pdfFileName);
 }
 
 QString PrintCtl::PrinterType() const
@@ -203,9 +214,7 @@ void PrintCtl::StartDoc()
             if (m_current.pdf && !m_pdfFileChosen)
                 QDir().mkpath(QFileInfo(m_pdfFileName).path());
             m_writtenPdfFileName.clear();
-            m_runPdfFileName = !m_current.pdf      ? QString()
-                               : m_pdfFileChosen ? m_pdfFileName
-                                                 : firstFreeName(m_pdfFileName);
+            m_runPdfFileName = m_current.pdf ? NextPdfFileName() : QString();
             m_output = m_current.pdf ? Internal::NewPdfOutput(m_runPdfFileName, layout)
                                      : Internal::NewQueueOutput(*m_queue, layout);
         }

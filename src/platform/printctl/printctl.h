@@ -79,9 +79,14 @@ public:
     int16_t DefaultPrinterIndex() const;
     void SelectPrinter(int16_t position);
     QString CurrentPrinterName() const;
-    // Of the current printer: where it is (the file, for "PDF") and what it is.
+    // Of the current printer: where it is (for "PDF", the file the next run
+    // writes) and what it is.
     QString PrinterLocation() const;
     QString PrinterType() const;
+    // Why the current printer will not take a job now, as the print server
+    // says ("it is not accepting jobs ..."); "" when it takes jobs, for
+    // "PDF", and when the server cannot say.
+    QString PrinterRefusal() const;
     // The current printer's own set-up dialog: paper and orientation for a
     // queue, the file for "PDF".
     void PrinterSetupDialog(QWidget* parent = nullptr);
@@ -124,6 +129,9 @@ public:
     QString PdfFileName() const { return m_pdfFileName; }
     void setPdfFileName(const QString& fileName);
     static QString DefaultPdfFileName();
+    // The file the next run on "PDF" writes: the one set, or while the
+    // default is set its first free name.
+    QString NextPdfFileName() const;
     // The PDF file the last run put in place; "" until a run on "PDF" ends.
     QString WrittenPdfFileName() const { return m_writtenPdfFileName; }
 
