@@ -47,7 +47,11 @@ frmDbNotFound::frmDbNotFound(const QString& database, const QString& reason)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     const QString named = QDir::toNativeSeparators(database.trimmed());
-    if (!gone)
+    // The engine's reason mostly names the file already; it is named once.
+    const bool reasonNamesIt = !named.isEmpty() && (reason.contains(named) || reason.contains(database.trimmed()));
+    if (!gone && reasonNamesIt)
+        Label1->setText(QStringLiteral("The database cannot be opened.\n%1\nPlease select what to do next").arg(reason));
+    else if (!gone)
         Label1->setText(QStringLiteral("The database %1 cannot be opened.\n%2\nPlease select what to do next")
                             .arg(named, reason));
     else if (named.isEmpty())

@@ -360,7 +360,9 @@ TEST_F(Link, AnUnreachableDatabaseChangesNothing)
             EXPECT_TRUE(text.startsWith("Cannot find the Database to link.")) << text.toStdString();
             EXPECT_TRUE(window->Command1[1]->isVisible()) << what;
         } else {
-            EXPECT_TRUE(text.startsWith("The database " + c.path + " cannot be opened.\n")) << text.toStdString();
+            // Named once, by the reason.
+            EXPECT_TRUE(text.startsWith("The database cannot be opened.\n")) << text.toStdString();
+            EXPECT_EQ(text.count(c.path), 1) << text.toStdString();
             EXPECT_TRUE(text.contains(c.says)) << text.toStdString();
             EXPECT_FALSE(window->Command1[1]->isVisible()) << what;
             EXPECT_TRUE(window->cmdClose->isVisible()) << what;
@@ -442,8 +444,9 @@ TEST_F(Link, ADatabaseThatCannotBeReachedKeepsItsLink)
     }
     frmDbNotFound* window = NotFoundWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->Label1->text().startsWith("The database " + shut + " cannot be opened.\n"))
+    EXPECT_TRUE(window->Label1->text().startsWith("The database cannot be opened.\n"))
         << window->Label1->text().toStdString();
+    EXPECT_EQ(window->Label1->text().count(shut), 1) << window->Label1->text().toStdString();
     EXPECT_TRUE(window->Label1->text().contains("cannot be reached (Permission denied)"))
         << window->Label1->text().toStdString();
     EXPECT_FALSE(window->Command1[1]->isVisible());
