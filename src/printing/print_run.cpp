@@ -15,7 +15,7 @@
 #include "printing/run_fields.h"
 #include "printing/run_state.h"
 #include "printing/sheet_slots.h"
-#include "printing/special_sheets.h"
+#include "printing/sheet_rules.h"
 #include "project/label_project.h"
 #include "project/project_host.h"
 
@@ -187,7 +187,7 @@ void PrintRun::setUp(RunState& run)
     // The date and time once for the whole run.
     run.fields->Objects().WriteDateTimeFields();
 
-    if (SpecialSheets::IsDiscSheet(MainModule::sheetLayout)) {
+    if (SheetRules::IsDiscSheet(MainModule::sheetLayout)) {
         run.discSheet = true;
         const drawctl::Objects master = run.master.ActivePage().Objects();
         master.ItemById(DiscOutline).Select();
@@ -197,7 +197,7 @@ void PrintRun::setUp(RunState& run)
     run.fields->ReadRows();
 
     run.exportFormat =
-        SpecialSheets::PrintsAsRaster(MainModule::sheetLayout) ? drawctl::ExportRaster : drawctl::ExportVector;
+        SheetRules::PrintsAsRaster(MainModule::sheetLayout) ? drawctl::ExportRaster : drawctl::ExportVector;
 
     const bool landscape = m_project.pdWork->ActivePage().Landscape();
     if (landscape)

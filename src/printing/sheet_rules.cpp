@@ -1,8 +1,8 @@
-#include "printing/special_sheets.h"
+#include "printing/sheet_rules.h"
 
 #include <QStringList>
 
-namespace SpecialSheets {
+namespace SheetRules {
 
 namespace {
 
@@ -29,4 +29,4 @@ bool PrintsAsRaster(const SheetLayout& layout)
     return RasterSheetCodes.contains(codeOf(layout));
 }
 
-} // namespace SpecialSheets
+} // namespace SheetRules

@@ -5,7 +5,7 @@
 
 #include "core/sheet_layout.h"
 
-namespace SpecialSheets {
+namespace SheetRules {
 
 // The disc sheet: the master's objects 1 and 3 (the disc's outline and its
 // hole) are left off every printed label.
@@ -15,4 +15,4 @@ bool IsDiscSheet(const SheetLayout& layout);
 // badges whose printers take pictures better than drawings.
 bool PrintsAsRaster(const SheetLayout& layout);
 
-} // namespace SpecialSheets
+} // namespace SheetRules
