@@ -230,6 +230,18 @@ struct RecordsetData {
         changed[size_t(index)] = true;
     }
 
+    // The statement kept for key; buildSql gives its text the first time,
+    // so a statement used again builds no SQL text.
+    template <typename BuildSql>
+    Statement& CachedStatement(QHash<QByteArray, std::shared_ptr<Statement>>& cache, const QByteArray& key,
+                               BuildSql buildSql)
+    {
+        auto it = cache.find(key);
+        if (it == cache.end())
+            it = cache.insert(key, std::make_shared<Statement>(db, buildSql()));
+        return **it;
+    }
+
     QByteArray ChangedMask() const
     {
         QByteArray mask(qsizetype(columns.size()), '0');
@@ -248,8 +260,7 @@ struct RecordsetData {
         for (size_t i = 0; i < columns.size(); ++i)
             if (!changed[i] && columns[i].autoIncrement)
                 mask[qsizetype(i)] = 'c';
-        auto it = insertStatements.find(mask);
-        if (it == insertStatements.end()) {
+        Statement& insert = CachedStatement(insertStatements, mask, [&]() -> QByteArray {
             QByteArray names, values;
             for (size_t i = 0; i < columns.size(); ++i) {
                 const bool counter = mask[qsizetype(i)] == 'c';
@@ -259,12 +270,9 @@ struct RecordsetData {
                 values += values.isEmpty() ? "" : ", ";
                 values += counter ? "(SELECT IFNULL(MAX(rowid), 0) + 1 FROM " + quotedTable + ")" : QByteArray("?");
             }
-            const QByteArray sql = names.isEmpty()
-                                       ? "INSERT INTO " + quotedTable + " DEFAULT VALUES"
-                                       : "INSERT INTO " + quotedTable + " (" + names + ") VALUES (" + values + ")";
-            it = insertStatements.insert(mask, std::make_shared<Statement>(db, sql));
-        }
-        Statement& insert = **it;
+            return names.isEmpty() ? "INSERT INTO " + quotedTable + " DEFAULT VALUES"
+                                   : "INSERT INTO " + quotedTable + " (" + names + ") VALUES (" + values + ")";
+        });
         insert.Reset();
         int parameter = 1;
         for (size_t i = 0; i < columns.size(); ++i)
@@ -286,16 +294,13 @@ struct RecordsetData {
             editMode = adEditNone;
             return;
         }
-        auto it = updateStatements.find(mask);
-        if (it == updateStatements.end()) {
+        Statement& update = CachedStatement(updateStatements, mask, [&]() -> QByteArray {
             QByteArray assignments;
             for (size_t i = 0; i < columns.size(); ++i)
                 if (changed[i])
                     assignments += (assignments.isEmpty() ? "" : ", ") + QuoteIdentifier(columns[i].name) + " = ?";
-            it = updateStatements.insert(
-                mask, std::make_shared<Statement>(db, "UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = ?"));
-        }
-        Statement& update = **it;
+            return "UPDATE " + quotedTable + " SET " + assignments + " WHERE rowid = ?";
+        });
         update.Reset();
         int parameter = 1;
         for (size_t i = 0; i < columns.size(); ++i)
