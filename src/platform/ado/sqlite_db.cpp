@@ -25,6 +25,13 @@ constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kDamaged = "the file is damaged, or it is not a database";
 
+// The first bytes of every SQLite database file.
+const QByteArray& SqliteHeader()
+{
+    static const QByteArray header("SQLite format 3\0", 16);
+    return header;
+}
+
 QString NativePath(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -38,9 +45,8 @@ QString NotADatabase(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("The file '%1' cannot be read (%2).").arg(path, file.errorString());
-    static const QByteArray header("SQLite format 3\0", 16);
-    const QByteArray start = file.read(header.size());
-    if (start == header)
+    const QByteArray start = file.read(SqliteHeader().size());
+    if (start == SqliteHeader())
         return QString();
     return QStringLiteral("Unrecognized database format '%1' (%2).")
         .arg(path, start.isEmpty() ? QStringLiteral("the file is empty") : QString::fromLatin1(kDamaged));
@@ -292,7 +298,7 @@ bool IsDatabaseCreatedHere(const QString& path)
     const QByteArray header = file.read(72);
     if (header.isEmpty())
         return true;
-    if (header.size() < 72 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+    if (header.size() < 72 || !header.startsWith(Internal::SqliteHeader()))
         return false;
     const auto byte = [&](int i) { return quint32(quint8(header.at(i))); };
     return (byte(68) << 24 | byte(69) << 16 | byte(70) << 8 | byte(71)) == quint32(Internal::kApplicationId);
