@@ -96,8 +96,7 @@ SafeFileWriter::~SafeFileWriter()
 
 void SafeFileWriter::Write(const QByteArray& bytes)
 {
-    if (m_finished)
-        throw failure(m_path, {ErrNo::PathFileAccessError, QStringLiteral("the file is closed")});
+    throwIfFinished();
     if (m_device.write(bytes) != bytes.size())
         fail();
 }
@@ -109,16 +108,14 @@ QIODevice& SafeFileWriter::Device()
 
 void SafeFileWriter::CheckWrites()
 {
-    if (m_finished)
-        throw failure(m_path, {ErrNo::PathFileAccessError, QStringLiteral("the file is closed")});
+    throwIfFinished();
     if (m_device.ShortWrite() || m_file.error() != QFileDevice::NoError)
         fail();
 }
 
 void SafeFileWriter::Commit()
 {
-    if (m_finished)
-        throw failure(m_path, {ErrNo::PathFileAccessError, QStringLiteral("the file is closed")});
+    throwIfFinished();
     // QSaveFile's commit does not notice a failure of its own last flush,
     // so the buffer is flushed and checked here, and the data is forced to
     // the disk, before the old file is replaced.
@@ -143,6 +140,12 @@ void SafeFileWriter::Cancel() noexcept
     m_file.cancelWriting();
     // Closing after cancelWriting removes the temporary file.
     m_file.commit();
+}
+
+void SafeFileWriter::throwIfFinished() const
+{
+    if (m_finished)
+        throw failure(m_path, {ErrNo::PathFileAccessError, QStringLiteral("the file is closed")});
 }
 
 void SafeFileWriter::fail()

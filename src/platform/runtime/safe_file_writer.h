@@ -67,6 +67,8 @@ private:
         bool m_shortWrite = false;
     };
 
+    // Raises once the new content is committed or given up.
+    void throwIfFinished() const;
     [[noreturn]] void fail();
 
     QString m_path;
