@@ -221,11 +221,10 @@ TempFolderClaim ClaimTempFolder(QString* problem)
                                                   "read-only.\rMake the folder writable, or start Marquill from a "
                                                   "folder you can write to, then start it again.")
                                        .arg(shown(folder)));
-        }
-        if (lock->error() != QLockFile::LockFailedError)
             return unavailable(QStringLiteral("Marquill cannot make its lock file %1 (the disk may be full).\r"
                                               "Make room on the disk, then start Marquill again.")
                                    .arg(shown(lockPath)));
+        }
 
         // The file is there; it keeps the folder only while a running copy
         // holds it.
