@@ -141,7 +141,7 @@ class QtOpenDialog : public OpenFileAnswerer {
 public:
     QString ShowOpen(const OpenFileRequest& request) override
     {
-        QFileDialog dialog(request.owner ? request.owner->window() : WindowOwner::Current(), request.title);
+        QFileDialog dialog(WindowOwner::OwnerOf(request.owner), request.title);
         dialog.setObjectName(QStringLiteral("OpenDialog"));
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

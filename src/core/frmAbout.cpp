@@ -35,7 +35,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWi
 
 void frmAbout::ShowAbout(QWidget* owner)
 {
-    auto* about = new frmAbout(owner ? owner->window() : WindowOwner::Current());
+    auto* about = new frmAbout(WindowOwner::OwnerOf(owner));
     if (QScreen* screen = QApplication::primaryScreen())
         about->move(screen->geometry().center() - about->rect().center());
     about->show();

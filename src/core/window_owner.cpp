@@ -148,13 +148,16 @@ QWidget* Current()
     return window ? window : mainWindow.data();
 }
 
+QWidget* OwnerOf(QWidget* opener)
+{
+    QWidget* owner = opener ? opener : Current();
+    return owner ? owner->window() : nullptr;
+}
+
 void Own(QWidget* window, QWidget* owner, Qt::WindowType kind)
 {
     KeepOwnedWindowsEnabled();
-    if (!owner)
-        owner = Current();
-    if (owner)
-        owner = owner->window();
+    owner = OwnerOf(owner);
     if (owner == window)
         owner = nullptr;
     window->setParent(owner, (window->windowFlags() & ~Qt::WindowType_Mask) | kind);

@@ -27,6 +27,10 @@ QWidget* MainWindow();
 // window. Nothing only while there is no main window yet.
 QWidget* Current();
 
+// The window a window opened from `opener` belongs to: opener's window, or
+// Current() when no opener is given.
+QWidget* OwnerOf(QWidget* opener);
+
 // Makes `window` a window of `owner` (of Current() when owner is null),
 // keeping its flags; `kind` is Qt::Dialog or Qt::Tool. The window is
 // enabled, whatever its owner's state.
