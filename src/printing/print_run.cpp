@@ -224,13 +224,8 @@ void PrintRun::loadLabel(RunState& run)
     if (run.label != 0) {
         m_project.CloseCurLb();
         m_project.OpenCurLb(run.label);
-        if (m_project.FirstPageRow()) {
-            try {
-                m_project.ReadBlobInto(run.labelDrawing);
-            } catch (const ProcedureFailure& failure) {
-                throw m_project.UnreadDrawing(run.label, failure.error);
-            }
-        }
+        if (m_project.FirstPageRow())
+            m_project.ReadDrawingInto(run.label, run.labelDrawing);
         return;
     }
     run.labelDrawing.ActivePage().Objects().Clear();

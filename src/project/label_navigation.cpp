@@ -76,22 +76,35 @@ RuntimeError LabelProject::UnreadDrawing(int16_t label, const std::exception_ptr
     return RuntimeError(error.Number(), description, error.Source());
 }
 
-void LabelProject::ReadDrawingOf(int16_t label, const QString& page)
+namespace {
+
+// Runs `read`, a read of the drawing of `label`; its failure passes on
+// naming the page.
+template <typename Read>
+void namingPage(const LabelProject& project, int16_t label, Read read)
 {
     try {
-        ReadBlob(page);
+        read();
     } catch (const ProcedureFailure& failure) {
-        throw UnreadDrawing(label, failure.error);
+        throw project.UnreadDrawing(label, failure.error);
     }
+}
+
+} // namespace
+
+void LabelProject::ReadDrawingOf(int16_t label, const QString& page)
+{
+    namingPage(*this, label, [&] { ReadBlob(page); });
 }
 
 void LabelProject::ReadDrawingOf(int16_t label, const QString& page, const WorkingTable& thumb)
 {
-    try {
-        ReadBlob(page, thumb);
-    } catch (const ProcedureFailure& failure) {
-        throw UnreadDrawing(label, failure.error);
-    }
+    namingPage(*this, label, [&] { ReadBlob(page, thumb); });
+}
+
+void LabelProject::ReadDrawingInto(int16_t label, drawctl::Drawing& drawing)
+{
+    namingPage(*this, label, [&] { readBlob(&drawing, rs); });
 }
 
 void LabelProject::reportUnreadDrawing(const std::exception_ptr& failure)

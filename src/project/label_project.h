@@ -99,9 +99,10 @@ public:
     // (UnreadDrawing) and passes to the caller.
     void ReadDrawingOf(int16_t label, const QString& page);
     void ReadDrawingOf(int16_t label, const QString& page, const WorkingTable& thumb);
-    // The drawing of the page database's current row into a drawing of the
-    // caller's own (a print run's copy); reported as ReadBlob is.
-    void ReadBlobInto(drawctl::Drawing& drawing);
+    // The drawing of `label` from the page database's current row into a
+    // drawing of the caller's own (a print run's copy); a failure names the
+    // page as ReadDrawingOf does.
+    void ReadDrawingInto(int16_t label, drawctl::Drawing& drawing);
     // Flushes the page being edited: work copy, reduced pictures, thumb copy.
     void SaveCurLb(int16_t label);
     // Opens the page database of tab `tab` (1 the master) and shows its page

@@ -96,11 +96,6 @@ void LabelProject::ReadBlob(const QString& page, const WorkingTable& thumb)
     readBlob(page, thumb.records);
 }
 
-void LabelProject::ReadBlobInto(drawctl::Drawing& drawing)
-{
-    readBlob(&drawing, rs);
-}
-
 void LabelProject::readBlob(const QString& page, const ADODB::Recordset& row)
 {
     readBlob(canvasForPage(page), row);
