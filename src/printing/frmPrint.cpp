@@ -494,7 +494,8 @@ void frmPrint::btnOK_Click(int index)
             keepUserPrintDetail();
             return;
         }
-        if (!SettingsForRun()) {
+        // The boxes are within their ranges (checked above).
+        if (!GetUserPrintDetail()) {
             // Settings that could not be computed print nothing: the user
             // mends them in the dialog.
             mendSettings = true;
