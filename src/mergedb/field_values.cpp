@@ -258,7 +258,6 @@ std::optional<double> ReadNumber(const QString& raw)
         negative = true;
         text = text.mid(1, text.size() - 2).trimmed();
     }
-    const QLocale locale;
     const NumberConventions& conventions = Conventions();
     const QString& symbol = conventions.currencySymbol;
     auto takeSymbol = [&] {
@@ -284,14 +283,11 @@ std::optional<double> ReadNumber(const QString& raw)
     }
     if (text.isEmpty() || isSign(text.front()) || (negative && !sign.isNull()))
         return std::nullopt;
-    bool ok = false;
-    double value = 0;
-    if (const std::optional<double> plain = PlainNumber(text, conventions.decimalPoint)) {
-        value = *plain;
-        ok = true;
-    }
+    const std::optional<double> plain = PlainNumber(text, conventions.decimalPoint);
+    bool ok = plain.has_value();
+    double value = plain.value_or(0);
     if (!ok)
-        value = locale.toDouble(text, &ok);
+        value = conventions.locale->toDouble(text, &ok);
     if (!ok)
         value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
