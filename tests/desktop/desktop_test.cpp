@@ -67,7 +67,10 @@ TEST_F(OnADesktop, AClickOnTheMainWindowLeavesTheDialogInFront)
         at = QPoint(main.right() - 30, main.top() + 60);
     ASSERT_FALSE(dialog.contains(at));
     Desktop().ClickAt(at.x(), at.y());
+    // The window manager restacks in its own time; on a busy machine the
+    // order may settle later than the click.
     QTest::qWait(300);
+    (void)QTest::qWaitFor([&] { return Level(grid) > Level(window.get()); }, 3000);
 
     EXPECT_GT(Level(grid), Level(window.get())) << "the dialog stays above the main window";
     EXPECT_TRUE(grid->isVisible());
