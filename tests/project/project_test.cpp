@@ -77,12 +77,6 @@ void changeFirstRow(const QString& path, const char* table, const std::function<
     cnn.Close();
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct ProjectWindow : ::testing::Test {
     ProjectAppDir app;
     ScriptedPrompts prompts;
@@ -212,7 +206,7 @@ TEST_F(ProjectWindow, CloseQuestionAnswers)
 {
     open(projectPath);
     window->Project->blModified = true;
-    const QByteArray before = fileBytes(projectPath);
+    const QByteArray before = FileBytes(projectPath);
 
     prompts.messageAnswers.enqueue(Prompts::vbCancel);
     window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
@@ -224,7 +218,7 @@ TEST_F(ProjectWindow, CloseQuestionAnswers)
     prompts.messageAnswers.enqueue(Prompts::vbNo);
     window->findChild<QAction*>(QStringLiteral("mnuFileClose"))->trigger();
     EXPECT_FALSE(MainModule::blProjectOpen);
-    EXPECT_EQ(fileBytes(projectPath), before);
+    EXPECT_EQ(FileBytes(projectPath), before);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Marquill "));
     EXPECT_TRUE(workingFiles(app).isEmpty());
     EXPECT_FALSE(window->DrawCtl2->isVisible());
@@ -284,13 +278,13 @@ TEST_F(ProjectWindow, AFailedSaveLeavesTheOldFileAndTheEditorWorking)
     open(projectPath);
     window->btnMovePage[2]->click();
     window->DrawCtl1->ActivePage().Objects().AddText(QStringLiteral("new"), 1, 1);
-    const QByteArray before = fileBytes(projectPath);
+    const QByteArray before = FileBytes(projectPath);
 
     // A page's thumb database has gone: the save stops half way.
     QFile::remove(app.file(QStringLiteral("temp/thumb_2.tmp")));
     window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(fileBytes(projectPath), before);
+    EXPECT_EQ(FileBytes(projectPath), before);
     EXPECT_FALSE(QFile::exists(app.file(QStringLiteral("temp/labelpa2.tmp"))));
 
     // A target that cannot be written at all: a folder stands there.
@@ -528,10 +522,10 @@ TEST_F(ProjectWindow, PicturesInTheStoreFollowTheirPage)
         rs.MoveFirst();
         return rs.Fields()["Picture"].Value().toByteArray();
     };
-    EXPECT_EQ(pictureOf(storedPicture("temp/subpak0.tmp"), onMaster.ObjectId()), fileBytes(full));
+    EXPECT_EQ(pictureOf(storedPicture("temp/subpak0.tmp"), onMaster.ObjectId()), FileBytes(full));
     EXPECT_EQ(pictureOf(storedPicture("temp/thumb_0.tmp"), onMaster.ObjectId()).left(reduced.size()), reduced);
     EXPECT_EQ(window->DrawCtl2->ActivePage().Objects().ItemById(onMaster.ObjectId()).Fill().Picture().Bytes(),
-              fileBytes(full));
+              FileBytes(full));
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).prompt.toStdString();
 }
 
@@ -711,7 +705,7 @@ TEST_F(ProjectWindow, EveryFileThatCannotBeOpenedIsNamedInTheReport)
 {
     // A real project cut short, a database of another kind, and files that
     // are no database at all.
-    const QByteArray project = fileBytes(projectPath);
+    const QByteArray project = FileBytes(projectPath);
     const auto write = [&](const char* name, const QByteArray& bytes) {
         QFile file(app.file(QString::fromLatin1(name)));
         file.open(QIODevice::WriteOnly);
@@ -720,7 +714,7 @@ TEST_F(ProjectWindow, EveryFileThatCannotBeOpenedIsNamedInTheReport)
     write("empty.lbl", QByteArray());
     write("notes.lbl", "just some text");
     write("cut.lbl", project.left(project.size() / 2));
-    write("other.lbl", fileBytes(app.file(QStringLiteral("Template/Blank/subpak.lbi"))));
+    write("other.lbl", FileBytes(app.file(QStringLiteral("Template/Blank/subpak.lbi"))));
     QDir().mkpath(app.file(QStringLiteral("folder.lbl")));
 
     struct Case {
@@ -864,7 +858,7 @@ TEST_F(ProjectWindow, SavingOntoAFullDiskKeepsTheOldFileAndTheProjectOpen)
     open(path);
     window->DrawCtl2->ActivePage().Objects().AddText(QStringLiteral("unsaved work"), 1, 1);
     window->Project->blModified = true;
-    const QByteArray before = fileBytes(path);
+    const QByteArray before = FileBytes(path);
     fs.fillLeaving(4096);
 
     window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
@@ -874,7 +868,7 @@ TEST_F(ProjectWindow, SavingOntoAFullDiskKeepsTheOldFileAndTheProjectOpen)
     EXPECT_TRUE(message.contains(QStringLiteral("disk full"))) << message.toStdString();
     EXPECT_EQ(prompts.messages[0].style & 0xF0, 16);
     EXPECT_TRUE(app.read(QStringLiteral("error.log")).contains(QStringLiteral("SaveLabelFile: <<Error!!>> : Disk full")));
-    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(fs.path()).entryList(QDir::Files).join(u'|'), QStringLiteral("Price Tags.lbl"));
 
     // The project is still open with the change, and saves once there is room.

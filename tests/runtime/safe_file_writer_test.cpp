@@ -3,6 +3,7 @@
 
 #include "runtime/runtime_error.h"
 #include "runtime/safe_file_writer.h"
+#include "support/error_of.h"
 #include "support/small_file_system.h"
 
 #include <QDir>
@@ -16,12 +17,6 @@
 namespace {
 
 using Runtime::SafeFileWriter;
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writePlainly(const QString& path, const QByteArray& bytes)
 {
@@ -45,16 +40,6 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-RuntimeError errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
-    return RuntimeError(0, QStringLiteral("no error"));
-}
-
 } // namespace
 
 TEST(SafeFileWriter, ReplacesAFileWholeAndLeavesNothingBeside)
@@ -66,21 +51,21 @@ TEST(SafeFileWriter, ReplacesAFileWholeAndLeavesNothingBeside)
 
     const QByteArray large = pattern(3 << 20, 'a');
     SafeFileWriter::WriteFile(path, large);
-    EXPECT_EQ(fileBytes(path), large);
+    EXPECT_EQ(FileBytes(path), large);
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
 
     const QString copy = dir.filePath(QStringLiteral("copy.lbl"));
     SafeFileWriter::CopyFile(path, copy);
-    EXPECT_EQ(fileBytes(copy), large);
+    EXPECT_EQ(FileBytes(copy), large);
 
     // Given up before it was committed: the old file stays, no trace beside it.
     {
         SafeFileWriter writer(copy);
         writer.Write("half");
     }
-    EXPECT_EQ(fileBytes(copy), large);
+    EXPECT_EQ(FileBytes(copy), large);
     EXPECT_EQ(filesIn(dir.path()).join(u'|'), QStringLiteral("copy.lbl|shop.lbl"));
 }
 
@@ -108,7 +93,7 @@ TEST(SafeFileWriter, AFullDiskKeepsTheOldFileAndSaysSo)
         fs.fillLeaving(4096);
 
         const QByteArray fresh = pattern(c.size, 'a');
-        const RuntimeError error = errorOf([&] {
+        const RuntimeError error = RaisedBy([&] {
             if (!c.throughDevice) {
                 SafeFileWriter::WriteFile(path, fresh);
                 return;
@@ -120,13 +105,13 @@ TEST(SafeFileWriter, AFullDiskKeepsTheOldFileAndSaysSo)
         EXPECT_EQ(error.Number(), ErrNo::DiskFull);
         EXPECT_TRUE(error.Description().contains(path)) << error.Description().toStdString();
         EXPECT_TRUE(error.Description().contains(QStringLiteral("disk full"))) << error.Description().toStdString();
-        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(filesIn(fs.path()).join(u'|'), QStringLiteral(".filler|Price Tags.lbl"));
 
         // Once there is room again the same save goes through.
         fs.empty();
         SafeFileWriter::WriteFile(path, fresh);
-        EXPECT_EQ(fileBytes(path), fresh);
+        EXPECT_EQ(FileBytes(path), fresh);
     }
 }
 
@@ -141,22 +126,22 @@ TEST(SafeFileWriter, AFileThatMayNotBeWrittenIsLeftAsItWas)
 
     // A folder the user may not write into, then a read-only disk.
     ::chmod(QFile::encodeName(folder).constData(), 0555);
-    RuntimeError error = errorOf([&] {
+    RuntimeError error = RaisedBy([&] {
         AsOrdinaryUser user;
         SafeFileWriter::WriteFile(path, "new");
     });
     EXPECT_EQ(error.Number(), ErrNo::PermissionDenied);
     EXPECT_TRUE(error.Description().contains(path)) << error.Description().toStdString();
     EXPECT_TRUE(error.Description().contains(QStringLiteral("permission denied"))) << error.Description().toStdString();
-    EXPECT_EQ(fileBytes(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
 
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     ASSERT_TRUE(fs.setReadOnly(true));
-    error = errorOf([&] { SafeFileWriter::WriteFile(path, "new"); });
+    error = RaisedBy([&] { SafeFileWriter::WriteFile(path, "new"); });
     fs.setReadOnly(false);
     EXPECT_EQ(error.Number(), ErrNo::PermissionDenied);
     EXPECT_TRUE(error.Description().contains(QStringLiteral("read-only"))) << error.Description().toStdString();
-    EXPECT_EQ(fileBytes(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     EXPECT_EQ(filesIn(folder).join(u'|'), QStringLiteral("shop.lbl"));
 }
 
@@ -174,7 +159,7 @@ TEST(SafeFileWriter, ATargetThatIsNoFileIsNamedWithTheReason)
         {dir.filePath(QStringLiteral("gone/shop.lbl")), ErrNo::PathNotFound, "the folder does not exist"},
     };
     for (const Case& c : cases) {
-        const RuntimeError error = errorOf([&] { SafeFileWriter::WriteFile(c.path, "new"); });
+        const RuntimeError error = RaisedBy([&] { SafeFileWriter::WriteFile(c.path, "new"); });
         EXPECT_EQ(error.Number(), c.number) << c.path.toStdString();
         EXPECT_TRUE(error.Description().contains(c.path));
         EXPECT_TRUE(error.Description().contains(QString::fromLatin1(c.reason))) << error.Description().toStdString();

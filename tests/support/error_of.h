@@ -5,12 +5,18 @@
 
 #include <functional>
 
-inline int ErrorOf(const std::function<void()>& call)
+// The error a call fails with, number 0 when it succeeds.
+inline RuntimeError RaisedBy(const std::function<void()>& call)
 {
     try {
         call();
     } catch (const RuntimeError& e) {
-        return e.Number();
+        return e;
     }
-    return 0;
+    return RuntimeError(0, QStringLiteral("no error"));
+}
+
+inline int ErrorOf(const std::function<void()>& call)
+{
+    return RaisedBy(call).Number();
 }

@@ -4,6 +4,7 @@
 // read-only. Mounting needs root; where it is not allowed, skipReason()
 // says why and the test skips.
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -39,6 +40,14 @@ private:
     bool m_mounted = false;
     QString m_skipReason;
 };
+
+// The whole content of a file, empty when it cannot be read: what a test
+// compares before and after a write that must leave the file as it was.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Runs the rest of a scope as an ordinary user when the test runs as root,
 // so that file permissions apply.
